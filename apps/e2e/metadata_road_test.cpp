@@ -140,7 +140,8 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
     ASSERT_NE(waitFor("DynamicFormsStudioPage"), nullptr);
     ASSERT_TRUE(loaded());
     ASSERT_NE(catalogRow(QStringLiteral("license_number")), nullptr);
-    EXPECT_EQ(metric("metric_total"), QStringLiteral("6"));
+    // The platform's own fields only: the tenant's lie below this workspace.
+    EXPECT_EQ(metric("metric_total"), QStringLiteral("5"));
     screenshot("01_catalog");
 
     // A new field, named in the dialog.
@@ -161,10 +162,10 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
 
     // Publishing saves the draft first; the reload counts the field as published.
     waitFor<QAbstractButton>("forms_studio_publish")->click();
-    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"7" && metric("metric_drafts") == u"0"; }, 20s))
+    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"6" && metric("metric_drafts") == u"0"; }, 20s))
         << metric("metric_total").toStdString() << " " << metric("metric_drafts").toStdString();
     ASSERT_TRUE(loaded());
-    EXPECT_EQ(metric("metric_published"), QStringLiteral("7"));
+    EXPECT_EQ(metric("metric_published"), QStringLiteral("6"));
     ASSERT_NE(catalogRow(kCode), nullptr);
     screenshot("03_published");
 
@@ -187,24 +188,24 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
     ASSERT_NE(row, nullptr);
     row->findChild<QAbstractButton*>(QStringLiteral("catalog_row_delete"))->click();
     waitFor<QAbstractButton>("forms_studio_save_draft")->click();
-    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"6"; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"5"; }, 20s));
     ASSERT_TRUE(loaded());
     waitFor<QAbstractButton>("forms_studio_refresh")->click();
     ASSERT_TRUE(loaded());
     ASSERT_NE(catalogRow(QStringLiteral("license_number")), nullptr);
     EXPECT_EQ(catalogRow(kCode, 1s), nullptr);
-    EXPECT_EQ(metric("metric_total"), QStringLiteral("6"));
+    EXPECT_EQ(metric("metric_total"), QStringLiteral("5"));
     screenshot("05_removed");
 
-    // The field builder over the studio: the facility workspace, own fields and the inherited one.
+    // The field builder over the studio: the facility workspace's own fields (the tenant's lie below it).
     waitFor<QAbstractButton>("studio_open_field_builder")->click();
     QPointer<QWidget> builder = waitFor("DynamicFieldBuilderScreen");
     ASSERT_NE(builder, nullptr);
     auto* canvas = waitFor<QListView>("builder_canvas_list");
     ASSERT_NE(canvas, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return canvas->model()->rowCount() == 6; }, 15s)) << canvas->model()->rowCount();
+    ASSERT_TRUE(waitUntil([&] { return canvas->model()->rowCount() == 5; }, 15s)) << canvas->model()->rowCount();
     waitFor<QAbstractButton>("builder_library_SELECT")->click();
-    ASSERT_TRUE(waitUntil([&] { return canvas->model()->rowCount() == 7; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return canvas->model()->rowCount() == 6; }, 5s));
     type(waitFor("builder_input_code"), QStringLiteral("road_gate"));
     type(waitFor("builder_input_name_en"), QStringLiteral("Road Gate"));
     auto* options = waitFor("builder_input_options")->findChild<QPlainTextEdit*>();
@@ -218,7 +219,7 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
 
     // Saved: the new card loses its draft badge.
     const auto newCard = [&] {
-        QWidget* card = canvas->indexWidget(canvas->model()->index(6, 0));
+        QWidget* card = canvas->indexWidget(canvas->model()->index(5, 0));
         return card ? card->findChild<nuvra::design::NuvraBadge*>(QStringLiteral("builder_badge_draft")) : nullptr;
     };
     ASSERT_NE(newCard(), nullptr);
@@ -229,9 +230,9 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
     // Published: the builder closes and the studio reads its workspace again.
     waitFor<QAbstractButton>("builder_publish")->click();
     ASSERT_TRUE(waitUntil([&] { return builder.isNull(); }, 20s));
-    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"7"; }, 20s)) << metric("metric_total").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"6"; }, 20s)) << metric("metric_total").toStdString();
     ASSERT_TRUE(loaded());
-    EXPECT_EQ(metric("metric_published"), QStringLiteral("7"));
+    EXPECT_EQ(metric("metric_published"), QStringLiteral("6"));
     EXPECT_EQ(metric("metric_drafts"), QStringLiteral("0"));
     QWidget* gate = catalogRow(QStringLiteral("ROAD_GATE"));
     ASSERT_NE(gate, nullptr);

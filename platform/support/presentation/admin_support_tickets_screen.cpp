@@ -591,7 +591,15 @@ void AdminSupportTicketsScreen::showImageLightbox(const QString& address, const 
         const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
         co_return fresh ? SupportTicketService::resolveAttachmentViewUrl(fresh->viewUrl) : QString();
     };
-    SupportImageLightbox::show(this, address, fileName, params_.images, params_.opener, renew);
+    // Download and Open renew an expired address as the desk's other files do.
+    auto openAddress = [self](QString shown) -> QCoro::Task<QString> {
+        if (!self) co_return shown;
+        auto choosing = self->usableAddress(std::move(shown));
+        const QString usable = co_await std::move(choosing);
+        if (self) self->params_.opener->openUrl(QUrl(usable));
+        co_return usable;
+    };
+    SupportImageLightbox::show(this, address, fileName, params_.images, params_.opener, renew, openAddress);
 }
 
 QString AdminSupportTicketsScreen::attachmentAt(const QString& address) const {
@@ -626,25 +634,32 @@ QCoro::Task<std::optional<SupportTicketAttachmentDTO>> AdminSupportTicketsScreen
 // expiry, or one the back end refuses (signed under the key of an earlier start), is renewed first.
 QCoro::Task<> AdminSupportTicketsScreen::openingExternally(QString address) {
     QPointer<AdminSupportTicketsScreen> self(this);
+    auto choosing = usableAddress(std::move(address));
+    const QString opened = co_await std::move(choosing);
+    if (self) params_.opener->openUrl(QUrl(opened));
+}
+
+QCoro::Task<QString> AdminSupportTicketsScreen::usableAddress(QString address) {
+    QPointer<AdminSupportTicketsScreen> self(this);
     QString opened = address;
     const QString attachmentId = attachmentAt(address);
     bool renew = !attachmentId.isEmpty() && admin_desk::addressExpired(address, QDateTime::currentDateTimeUtc());
     if (!attachmentId.isEmpty() && !renew) {
         auto trying = addressRefused(address);
         renew = co_await std::move(trying);
-        if (!self) co_return;
+        if (!self) co_return opened;
     }
     if (renew) {
         const bool download = address.endsWith(QLatin1String("download=1"));
         auto renewing = renewedAttachment(attachmentId);
         const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
-        if (!self) co_return;
+        if (!self) co_return opened;
         if (fresh) {
             const QString shown = SupportTicketService::resolveAttachmentViewUrl(fresh->viewUrl);
             opened = download ? admin_desk::downloadAddress(shown) : shown;
         }
     }
-    params_.opener->openUrl(QUrl(opened));
+    co_return opened;
 }
 
 QCoro::Task<bool> AdminSupportTicketsScreen::addressRefused(QString address) {

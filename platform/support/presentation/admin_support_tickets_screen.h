@@ -85,6 +85,8 @@ private:
     // The id of the selected ticket's attachment shown under `address`, or empty.
     QString attachmentAt(const QString& address) const;
     QCoro::Task<> openingExternally(QString address);
+    // The address to hand the system: `address`, or a fresh one when it has expired or is refused.
+    QCoro::Task<QString> usableAddress(QString address);
     // Whether the back end answers the address with 403 (its signature expired or is not the back end's).
     QCoro::Task<bool> addressRefused(QString address);
 

@@ -24,12 +24,20 @@
 namespace nuvra {
 
 SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, std::shared_ptr<design::ImageLoader> images,
-                                           std::shared_ptr<ExternalOpener> opener, QWidget* parent, AddressRenewal renew)
+                                           std::shared_ptr<ExternalOpener> opener, QWidget* parent, AddressRenewal renew,
+                                           OpenAddress openAddress)
     : QDialog(parent),
       address_(std::move(address)),
       fileName_(std::move(fileName)),
       renew_(std::move(renew)),
+      openAddress_(std::move(openAddress)),
       opener_(std::move(opener)) {
+    if (!openAddress_) {
+        openAddress_ = [opener = opener_](QString shown) -> QCoro::Task<QString> {
+            opener->openUrl(QUrl(shown));
+            co_return shown;
+        };
+    }
     setObjectName(QStringLiteral("support_image_lightbox"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -72,23 +80,42 @@ SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, st
     close_ = button(
         "btn_support_lightbox_close", deskText(u"closeTip"), QStringLiteral("close"), design::NuvraButtonVariant::primary,
         [this] { reject(); }, true);
-    download_ =
-        button("btn_support_lightbox_download", deskText(u"download"), QStringLiteral("download"),
-               design::NuvraButtonVariant::primary, [this] { opener_->openUrl(QUrl(admin_desk::downloadAddress(address_))); });
+    download_ = button("btn_support_lightbox_download", deskText(u"download"), QStringLiteral("download"),
+                       design::NuvraButtonVariant::primary,
+                       [this] { fireAndForget(opening(true), QStringLiteral("support lightbox download")); });
     open_ = button("btn_support_lightbox_open", deskText(u"openNew"), QStringLiteral("open_in_new"),
-                   design::NuvraButtonVariant::secondary, [this] { opener_->openUrl(QUrl(address_)); });
+                   design::NuvraButtonVariant::secondary,
+                   [this] { fireAndForget(opening(false), QStringLiteral("support lightbox open")); });
     fireAndForget(loading(std::move(images)), QStringLiteral("support lightbox picture"));
 }
 
 SupportImageLightbox* SupportImageLightbox::show(QWidget* context, const QString& address, const QString& fileName,
                                                  std::shared_ptr<design::ImageLoader> images,
-                                                 std::shared_ptr<ExternalOpener> opener, AddressRenewal renew) {
+                                                 std::shared_ptr<ExternalOpener> opener, AddressRenewal renew,
+                                                 OpenAddress openAddress) {
     QWidget* window = context->window();
-    auto* box = new SupportImageLightbox(address, fileName, std::move(images), std::move(opener), window, std::move(renew));
+    auto* box = new SupportImageLightbox(address, fileName, std::move(images), std::move(opener), window, std::move(renew),
+                                         std::move(openAddress));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
     box->open();
     return box;
+}
+
+QCoro::Task<> SupportImageLightbox::opening(bool download) {
+    QPointer<SupportImageLightbox> self(this);
+    const OpenAddress open = openAddress_;
+    auto handing = open(download ? admin_desk::downloadAddress(address_) : address_);
+    const QString opened = co_await std::move(handing);
+    if (!self || opened.isEmpty()) co_return;
+    // A renewed address serves the next click too, in its view form.
+    QString view = opened;
+    if (download) {
+        for (const QLatin1String suffix : {QLatin1String("&download=1"), QLatin1String("?download=1")}) {
+            if (view.endsWith(suffix)) view.chop(suffix.size());
+        }
+    }
+    address_ = view;
 }
 
 QCoro::Task<> SupportImageLightbox::loading(std::shared_ptr<design::ImageLoader> images) {

@@ -25,14 +25,18 @@ public:
 
     // A fresh address of the same picture, or empty: asked once when the picture does not load.
     using AddressRenewal = std::function<QCoro::Task<QString>()>;
+    // Hands an address to the system, renewing it first when it has expired, and answers the
+    // address opened; without one the opener takes the address as it stands.
+    using OpenAddress = std::function<QCoro::Task<QString>(QString address)>;
 
     SupportImageLightbox(QString address, QString fileName, std::shared_ptr<design::ImageLoader> images,
-                         std::shared_ptr<ExternalOpener> opener, QWidget* parent, AddressRenewal renew = {});
+                         std::shared_ptr<ExternalOpener> opener, QWidget* parent, AddressRenewal renew = {},
+                         OpenAddress openAddress = {});
 
     // Opens a lightbox over `context`'s window that deletes itself when closed.
     static SupportImageLightbox* show(QWidget* context, const QString& address, const QString& fileName,
                                       std::shared_ptr<design::ImageLoader> images, std::shared_ptr<ExternalOpener> opener,
-                                      AddressRenewal renew = {});
+                                      AddressRenewal renew = {}, OpenAddress openAddress = {});
 
     // Multiplies the zoom, kept between the fitted size and five times it.
     void zoomBy(double factor);
@@ -51,12 +55,15 @@ protected:
 
 private:
     QCoro::Task<> loading(std::shared_ptr<design::ImageLoader> images);
+    // Opens the picture's address (its download form when asked), keeping a renewed one for the next time.
+    QCoro::Task<> opening(bool download);
     void fit();
     QRect frameRect() const;
 
     QString address_;
     QString fileName_;
     AddressRenewal renew_;
+    OpenAddress openAddress_;
     std::shared_ptr<ExternalOpener> opener_;
     QGraphicsView* view_;
     design::NuvraSpinner* spinner_;

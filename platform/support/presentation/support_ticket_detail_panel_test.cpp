@@ -316,6 +316,37 @@ TEST_F(DeskRecordings, AnAddressRefusedWith403IsReadAgainWithTheTicketAndTriedOn
     }
 }
 
+// The lightbox's Download and Open hand the system a fresh address once the
+// one the picture loaded under is refused.
+TEST_F(DeskRecordings, TheLightboxOpensAndDownloadsUnderARenewedAddress) {
+    openLoaded();
+    select("t-1");
+    auto* picture = find<DeskFileTile>(QStringLiteral("support_tile_p1"));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { return picture->showsPicture(); }));
+    picture->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_zoom"))->click();
+    SupportImageLightbox* box = window->findChild<SupportImageLightbox*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { return !box->isLoading(); }));
+    ASSERT_FALSE(box->hasFailed());
+
+    // Meanwhile the address expired: the back end refuses it and the ticket reads with a fresh one.
+    const QString fresh = backend.url(QStringLiteral("/files/p1?signature=fresh")).toString();
+    backend.on("GET", QStringLiteral("/files/p1")).handle([](const testing::RecordedRequest& request) {
+        return request.queryValue(QStringLiteral("signature")) == QStringLiteral("fresh")
+                   ? testing::ScriptedResponse::raw(200, "png")
+                   : testing::ScriptedResponse::json(403, Json{{"detail", "The address has expired."}});
+    });
+    tickets[0]["attachments"][2]["view_url"] = fresh.toStdString();
+    box->downloadButton()->click();
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return !opener->openedUrls.empty() && opener->openedUrls.back() == QUrl(fresh + "&download=1");
+    })) << (opener->openedUrls.empty() ? std::string("nothing opened") : opener->openedUrls.back().toString().toStdString());
+    box->openButton()->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return opener->openedUrls.back() == QUrl(fresh); }))
+        << opener->openedUrls.back().toString().toStdString();
+}
+
 TEST_F(DeskRecordings, PicturesOpenInTheLightboxAndOtherFilesWithTheSystem) {
     openLoaded();
     select("t-1");
@@ -345,10 +376,13 @@ TEST_F(DeskRecordings, PicturesOpenInTheLightboxAndOtherFilesWithTheSystem) {
     EXPECT_DOUBLE_EQ(box->zoom(), SupportImageLightbox::kMaxZoom);
     for (int i = 0; i < 20; ++i) box->zoomBy(0.8);
     EXPECT_DOUBLE_EQ(box->zoom(), 1.0);
+    const std::size_t opened = opener->openedUrls.size();
     box->downloadButton()->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return opener->openedUrls.size() == opened + 1; }));
     EXPECT_EQ(opener->openedUrls.back().toString(),
               backend.url(QStringLiteral("/files/p1?signature=s")).toString() + "&download=1");
     box->openButton()->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return opener->openedUrls.size() == opened + 2; }));
     EXPECT_EQ(opener->openedUrls.back(), backend.url(QStringLiteral("/files/p1?signature=s")));
     QPointer<SupportImageLightbox> closing(box);
     box->closeButton()->click();
