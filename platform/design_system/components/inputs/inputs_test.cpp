@@ -4,13 +4,18 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/text_controller.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextItem>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +131,89 @@ TEST(Dropdown, AHandlerThatSetsNewParamsKeepsRunningOnItsOwnCopy) {
     EXPECT_TRUE(handlerStateAlive) << "the running handler's captures stay alive until it returns";
     EXPECT_TRUE(handlerState.expired()) << "and go with it afterwards";
     EXPECT_EQ(shown.comboBox()->currentText(), QStringLiteral("Two"));
+}
+
+// A paint device that keeps the texts drawn on it, to read what a widget paints.
+class TextRecordingEngine : public QPaintEngine {
+public:
+    QStringList texts;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // The defaults of the two call each other: shapes are of no interest here.
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class TextRecordingDevice : public QPaintDevice {
+public:
+    explicit TextRecordingDevice(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QStringList texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 96;
+        }
+    }
+
+private:
+    QSize size_;
+    mutable TextRecordingEngine engine_;
+};
+
+QStringList paintedTexts(QWidget& widget) {
+    TextRecordingDevice device(widget.size());
+    widget.render(&device);
+    return device.texts();
+}
+
+TEST(Dropdown, ShowsTheUsersChoiceWithoutTheScreenSettingItAgain) {
+    const std::vector<NuvraDropdownOption<int>> options{{1, "Incoming mail"}, {2, "Outgoing letters"}, {3, "Circulars"}};
+    enum class Way { mouse, keyboard };
+    for (const auto style : {NuvraDropdownStyle::standard, NuvraDropdownStyle::filter}) {
+        for (const Way way : {Way::mouse, Way::keyboard}) {
+            std::optional<int> chosen;
+            NuvraDropdown<int> dropdown({.label = QString("Scheme"),
+                                         .value = 1,
+                                         .options = options,
+                                         .onChanged = [&](const int& value) { chosen = value; },
+                                         .style = style,
+                                         .maxWidth = 400},
+                                        intText);
+            dropdown.resize(400, dropdown.sizeHint().height());
+            dropdown.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dropdown));
+            ASSERT_TRUE(dropdown.shownText().contains("Incoming mail"));
+            QComboBox* combo = dropdown.comboBox();
+            if (way == Way::mouse) {
+                combo->showPopup();
+                QAbstractItemView* list = combo->view();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+                // The popup ignores a release that comes sooner than a double click could.
+                QTest::qWait(QApplication::doubleClickInterval() + 100);
+                const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                combo->setFocus();
+                QTest::keyClick(combo, Qt::Key_Down);
+            }
+            ASSERT_EQ(chosen, std::optional<int>(2));
+            EXPECT_TRUE(dropdown.shownText().contains("Outgoing letters")) << dropdown.shownText().toStdString();
+            const QStringList painted = paintedTexts(dropdown);
+            EXPECT_TRUE(painted.filter("Outgoing letters").size() == 1) << painted.join('|').toStdString();
+            EXPECT_TRUE(painted.filter("Incoming mail").isEmpty()) << painted.join('|').toStdString();
+        }
+    }
 }
 
 TEST(Dropdown, FilterTexts) {

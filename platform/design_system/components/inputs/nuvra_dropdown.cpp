@@ -78,7 +78,14 @@ DropdownView::DropdownView(QWidget* parent) : QWidget(parent) {
     row->addWidget(combo_, 1);
     column->addWidget(caption_);
     column->addLayout(row);
-    connect(combo_, &QComboBox::activated, this, &DropdownView::indexChosen);
+    // The choice shows at once: a screen need not hand the value back.
+    connect(combo_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < params_.optionLabels.size() && params_.enabled) {
+            params_.selectedIndex = index;
+            restyle();
+        }
+        emit indexChosen(index);
+    });
     watchRestyle(this, [this] { restyle(); });
 }
 

@@ -107,6 +107,7 @@ public:
             // The handler may set new params, which frees the handler and the shown options.
             const auto onChanged = params_.onChanged;
             const T value = shown_[std::size_t(index)].value;
+            params_.value = value;
             onChanged(value);
         });
         setParams(std::move(params));
