@@ -55,7 +55,16 @@ void SyncManager::followConnectivity(ConnectivityMonitor& monitor, std::chrono::
         }
     };
     connect(&monitor, &ConnectivityMonitor::statusChanged, this, follow);
+    monitor_ = &monitor;
     if (monitor.status() == ConnectivityStatus::offline) retryTimer_.start();
+}
+
+void SyncManager::replaySoonWhenOnline() {
+    if (monitor_ == nullptr || monitor_->status() != ConnectivityStatus::online || pending_.isEmpty()) return;
+    // After the caller is done: a queue just loaded goes once its owner is in place.
+    QTimer::singleShot(0, this, [this] {
+        if (!pending_.isEmpty()) fireAndForget(replay(), QStringLiteral("sync replay"));
+    });
 }
 
 QCoro::Task<> SyncManager::replay() {
@@ -136,6 +145,7 @@ void SyncManager::switchOwner(SyncOwner owner) {
     conflicts_.clear();
     if (initialized_) load();
     refreshCounts();
+    replaySoonWhenOnline();
 }
 
 QCoro::Task<> SyncManager::init() {
@@ -143,6 +153,7 @@ QCoro::Task<> SyncManager::init() {
     load();
     initialized_ = true;
     refreshCounts();
+    replaySoonWhenOnline();
 }
 
 void SyncManager::load() {

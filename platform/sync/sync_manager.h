@@ -73,8 +73,9 @@ public:
 
     // How queued writes are sent; by default through the application's API client.
     void setSender(Sender sender);
-    // Replays the queue whenever `monitor` turns online, and while it is
-    // offline tries again every `retryInterval` (the first send is the probe).
+    // Replays the queue whenever `monitor` turns online or a saved queue is
+    // loaded while it is, and while it is offline tries again every
+    // `retryInterval` (the first send is the probe).
     void followConnectivity(ConnectivityMonitor& monitor, std::chrono::milliseconds retryInterval = std::chrono::seconds(15));
     // Sends the pending items in their order, up to the first that cannot
     // reach the server. Only one replay runs at a time.
@@ -98,6 +99,8 @@ private:
     void refreshCounts();
     void save();
     void settle(const SyncItem& item, std::optional<SyncConflict> conflict);
+    // Writes saved by an earlier run go once the connection is known to be up.
+    void replaySoonWhenOnline();
 
     std::shared_ptr<PreferenceStore> store_;
     Clock* clock_ = nullptr;
@@ -105,6 +108,7 @@ private:
     QList<SyncItem> pending_;
     QList<SyncConflict> conflicts_;
     Sender sender_;
+    ConnectivityMonitor* monitor_ = nullptr;
     QTimer retryTimer_;
     bool replaying_ = false;
     bool initialized_ = false;

@@ -117,5 +117,20 @@ TEST_F(SyncReplayTest, WhileOfflineTheQueueTriesAgainAndGoesOnceTheServerAnswers
     EXPECT_EQ(ConnectivityMonitor::instance().status(), ConnectivityStatus::online);
 }
 
+TEST_F(SyncReplayTest, WritesSavedByAnEarlierRunGoOnceTheirOwnerIsBackAndTheServerAnswers) {
+    client = testing::clientOn(backend.baseUrl());
+    backend.on("POST", "/a/").reply(200, Json{{"data", Json::object()}});
+    queue().enqueue(queuedWrite(QStringLiteral("a"), QStringLiteral("/a/")));
+    queue().switchOwner({});
+    EXPECT_EQ(queue().pendingCount(), 0);
+    queue().followConnectivity(ConnectivityMonitor::instance());
+
+    // Signed in again: the saved write is loaded and sent without any change of connectivity.
+    queue().switchOwner(kReplayOwner);
+    EXPECT_EQ(queue().pendingCount(), 1);
+    EXPECT_TRUE(testing::waitUntil([] { return queue().pendingCount() == 0; }, std::chrono::seconds(5)));
+    EXPECT_EQ(sentPaths(), (QStringList{"/a/"}));
+}
+
 }  // namespace
 }  // namespace nuvra
