@@ -41,17 +41,19 @@ QString StandInProcess::start(const QString& databasePath, const QString& demoPa
     process_.setProcessEnvironment(environment);
     databasePath_ = databasePath;
     extraArguments_ = extraArguments;
-    return launch({QStringLiteral("--reset")}, limit);
+    return launch(QStringLiteral("0"), {QStringLiteral("--reset")}, limit);
 }
 
 QString StandInProcess::restart(std::chrono::milliseconds limit) {
     stop();
+    // The same port, so a client that held the address finds the server again.
+    const QString port = origin_.section(u':', -1);
     origin_.clear();
-    return launch({}, limit);
+    return launch(port.isEmpty() ? QStringLiteral("0") : port, {}, limit);
 }
 
-QString StandInProcess::launch(const QStringList& arguments, std::chrono::milliseconds limit) {
-    process_.start(serverPath_, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), databasePath_,
+QString StandInProcess::launch(const QString& port, const QStringList& arguments, std::chrono::milliseconds limit) {
+    process_.start(serverPath_, QStringList{QStringLiteral("--port"), port, QStringLiteral("--db"), databasePath_,
                                             QStringLiteral("--password-rounds"), QString::fromLatin1(kTestPasswordRounds)} +
                                     arguments + extraArguments_);
     if (!process_.waitForStarted(10000)) return QStringLiteral("the stand-in did not start: ") + process_.errorString();

@@ -25,8 +25,8 @@ public:
     QString start(const QString& databasePath, const QString& demoPassword,
                   std::chrono::milliseconds limit = std::chrono::seconds(30), const QStringList& extraArguments = {});
     void stop();
-    // Stops the server and starts it again over the same database, as after
-    // a restart: nothing is reset, the extra arguments are kept.
+    // Stops the server and starts it again on the same port over the same
+    // database, as after a restart: nothing is reset, the extra arguments are kept.
     QString restart(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     // "http://127.0.0.1:PORT" once started.
@@ -37,7 +37,8 @@ public:
     QString signIn(const QString& email, const QString& password) const;
 
 private:
-    QString launch(const QStringList& arguments, std::chrono::milliseconds limit);
+    // `port` "0" takes a free one.
+    QString launch(const QString& port, const QStringList& arguments, std::chrono::milliseconds limit);
 
     QString serverPath_;
     QString databasePath_;

@@ -14,6 +14,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -59,6 +60,12 @@ protected:
         return state ? state->text() : QString();
     }
 
+    // What the closed drop-down named `name` draws.
+    QString drawnChoice(const char* name) {
+        auto* dropdown = waitFor<nuvra::design::DropdownView>(name);
+        return dropdown ? dropdown->shownText() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    }
+
     static void pressChip(QWidget* dialog, const char* token) {
         auto* chip = dialog->findChild<QToolButton*>(QStringLiteral("pattern_token_") + QString::fromLatin1(token));
         ASSERT_NE(chip, nullptr) << token;
@@ -90,6 +97,7 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     const QString monthly = nuvra::resetPolicyLabel(nuvra::ResetPolicy::monthly);
     chooseInDropdown("scheme_reset_policy", {monthly});
     if (HasFatalFailure()) return;
+    EXPECT_EQ(drawnChoice("scheme_reset_policy"), monthly);
 
     // The pattern from the chips, with separators typed between them.
     QTest::mouseClick(pattern, Qt::LeftButton);
@@ -162,9 +170,14 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     type(documentType, QStringLiteral("LAB_REPORT"));
     chooseInDropdown("binding_scheme_choice", {QStringLiteral("(SCH-OUT-LTR)")});
     if (HasFatalFailure()) return;
+    const QString scheme = drawnChoice("binding_scheme_choice");
+    EXPECT_TRUE(scheme.contains(QStringLiteral("(SCH-OUT-LTR)"))) << scheme.toStdString();
     const QString organizationLevel = nuvra::scopeChoiceText(nuvra::ScopeType::organization);
     chooseInDropdown("binding_scope_type", {organizationLevel});
     if (HasFatalFailure()) return;
+    EXPECT_EQ(drawnChoice("binding_scope_type"), organizationLevel);
+    // Choosing the level leaves the scheme chosen before.
+    EXPECT_EQ(drawnChoice("binding_scheme_choice"), scheme);
     screenshotOf(bindingDialog, "06_binding_dialog");
     closeThrough(bindingDialog, "create_binding_save");
     if (HasFatalFailure()) return;
@@ -196,13 +209,9 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     if (HasFatalFailure()) return;
     auto* ledger = waitFor("official_document_ledger_page");
     ASSERT_NE(ledger, nullptr);
-    auto* statusHolder = waitFor<QWidget>("ledger_status");
-    ASSERT_NE(statusHolder, nullptr);
-    auto* statusFilter = statusHolder->findChild<QComboBox*>();
-    ASSERT_NE(statusFilter, nullptr);
-    // The voided item, fourth in every language.
-    statusFilter->setCurrentIndex(3);
-    emit statusFilter->activated(3);
+    const QString voidedStatus = nuvra::registryText("status_voided");
+    chooseInDropdown("ledger_status", {voidedStatus});
+    if (HasFatalFailure()) return;
     const QString voided = QStringLiteral("ledger_row_6f1c2a10-0000-4000-8000-00000000f008");
     QWidget* entry = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -211,6 +220,8 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
             return entry && entry->isVisible();
         },
         15s));
+    // The filter still shows what filters the list once the entries came.
+    EXPECT_EQ(drawnChoice("ledger_status"), voidedStatus);
     QStringList description;
     for (QLabel* label : ledger->findChildren<QLabel*>(QStringLiteral("registry_list_description"))) description << label->text();
     // Whose entries they are: the current facility's when the context names one, else the organization's.

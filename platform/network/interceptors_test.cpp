@@ -1,5 +1,6 @@
 #include "platform/network/platform_api_client.h"
 
+#include "platform/connectivity/connectivity_monitor.h"
 #include "platform/logging/log_service.h"
 #include "platform/logging/memory_log_sink.h"
 #include "platform/network/client_test_support.h"
@@ -523,6 +524,32 @@ TEST_F(InterceptorTest, TimeoutsAndConnectionErrorsAreRetried) {
     delays.clear();
     EXPECT_EQ(failureOf(PlatformApiClient(std::move(options)).request<Json>(endpoint("/x/"))).code, "CONNECTION_FAILED");
     EXPECT_EQ(delays, (std::vector<std::chrono::milliseconds>{100ms, 200ms, 400ms}));
+}
+
+// Reachability
+
+TEST_F(InterceptorTest, AFailedConnectionMarksOfflineAndTheNextAnswerOnlineAgain) {
+    auto& monitor = ConnectivityMonitor::instance();
+    monitor.resetForTesting();
+    std::vector<ConnectivityStatus> told;
+    const auto connection = QObject::connect(&monitor, &ConnectivityMonitor::statusChanged,
+                                             [&](ConnectivityStatus status) { told.push_back(status); });
+    // A refusal is an answer: the server is there.
+    backend.on("GET", "/refused/").reply(403, Json{{"detail", "no"}});
+    EXPECT_EQ(failureOf(client().request<Json>(endpoint("/refused/"))).statusCode, 403);
+    EXPECT_EQ(monitor.status(), ConnectivityStatus::online);
+
+    PlatformApiClientOptions options;
+    options.config = testing::configFor(TestBackend::closedPortUrl());
+    options.retryDelay = testing::recordingDelay(&delays);
+    EXPECT_EQ(failureOf(PlatformApiClient(std::move(options)).request<Json>(endpoint("/x/"))).code, "CONNECTION_FAILED");
+    EXPECT_EQ(monitor.status(), ConnectivityStatus::offline);
+
+    backend.on("GET", "/ok/").reply(200, Json{{"data", Json::object()}});
+    testing::runTask(client().request<Json>(endpoint("/ok/")));
+    EXPECT_EQ(monitor.status(), ConnectivityStatus::online);
+    EXPECT_EQ(told, (std::vector<ConnectivityStatus>{ConnectivityStatus::offline, ConnectivityStatus::online}));
+    QObject::disconnect(connection);
 }
 
 // Logging

@@ -5,6 +5,7 @@
 #include "platform/network/connection_policy.h"
 #include "platform/network/endpoint_path.h"
 #include "platform/network/http_logging_interceptor.h"
+#include "platform/network/reachability_interceptor.h"
 #include "platform/network/request_options_builder.h"
 
 #include <stdexcept>
@@ -41,6 +42,7 @@ PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options) : config_
                                                  std::move(options.onAuthFailed), options.session, clock}));
     http_->addInterceptor(std::make_shared<RetryInterceptor>(http_, config_.maxRetries, kRetryBaseDelay, std::move(retryDelay)));
     http_->addInterceptor(std::make_shared<HttpLoggingInterceptor>(clock));
+    http_->addInterceptor(std::make_shared<ReachabilityInterceptor>());
     configureSslAdapter(*http_, baseUrl);
 }
 

@@ -1,10 +1,15 @@
 #include "platform/sync/sync_manager.h"
 
+#include "platform/common/async.h"
 #include "platform/common/clock.h"
 #include "platform/common/preference_store.h"
+#include "platform/connectivity/connectivity_monitor.h"
+#include "platform/errors/nuvra_api_exception.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/sync/sync_item_sender.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QUrl>
 
 namespace nuvra {
@@ -19,9 +24,85 @@ std::unique_ptr<SyncManager>& holder() {
     return *manager;
 }
 
+// A failure that says nothing about the write itself: it may go again later.
+bool leavesWriteQueued(const ApiError& error) { return error.statusCode == 0 || error.statusCode >= 500; }
+
+QCoro::Task<> sendThroughApiClient(SyncItem item) {
+    PlatformApiClient client;
+    auto sending = sendSyncItem(client, std::move(item));
+    co_await std::move(sending);
+}
+
 }  // namespace
 
-SyncManager::SyncManager() = default;
+SyncManager::SyncManager() {
+    retryTimer_.setSingleShot(false);
+    connect(&retryTimer_, &QTimer::timeout, this, [this] {
+        if (!pending_.isEmpty()) fireAndForget(replay(), QStringLiteral("sync replay"));
+    });
+}
+
+void SyncManager::setSender(Sender sender) { sender_ = std::move(sender); }
+
+void SyncManager::followConnectivity(ConnectivityMonitor& monitor, std::chrono::milliseconds retryInterval) {
+    retryTimer_.setInterval(retryInterval);
+    const auto follow = [this](ConnectivityStatus status) {
+        if (status == ConnectivityStatus::online) {
+            retryTimer_.stop();
+            if (!pending_.isEmpty()) fireAndForget(replay(), QStringLiteral("sync replay"));
+        } else {
+            retryTimer_.start();
+        }
+    };
+    connect(&monitor, &ConnectivityMonitor::statusChanged, this, follow);
+    monitor_ = &monitor;
+    if (monitor.status() == ConnectivityStatus::offline) retryTimer_.start();
+}
+
+void SyncManager::replaySoonWhenOnline() {
+    if (monitor_ == nullptr || monitor_->status() != ConnectivityStatus::online || pending_.isEmpty()) return;
+    // After the caller is done: a queue just loaded goes once its owner is in place.
+    QTimer::singleShot(0, this, [this] {
+        if (!pending_.isEmpty()) fireAndForget(replay(), QStringLiteral("sync replay"));
+    });
+}
+
+QCoro::Task<> SyncManager::replay() {
+    if (replaying_) co_return;
+    replaying_ = true;
+    const SyncOwner owner = owner_;
+    QPointer<SyncManager> self(this);
+    while (self && owner_ == owner && !pending_.isEmpty()) {
+        const SyncItem item = pending_.first();
+        std::optional<SyncConflict> conflict;
+        try {
+            auto sending = sender_ ? sender_(item) : sendThroughApiClient(item);
+            co_await std::move(sending);
+        } catch (const NuvraApiException& error) {
+            if (!self) co_return;
+            if (leavesWriteQueued(error.error())) {
+                if (owner_ == owner && !pending_.isEmpty() && pending_.first().id == item.id) ++pending_.first().retryCount;
+                save();
+                break;
+            }
+            conflict = SyncConflict{item, error.error().code, error.error().detail,
+                                    error.error().details.value_or(Json::object()), QDateTime::currentDateTime()};
+        }
+        if (!self) co_return;
+        // The owner changed while the write was on its way: the queue shown now is another's.
+        if (owner_ != owner) break;
+        settle(item, std::move(conflict));
+    }
+    if (self) replaying_ = false;
+}
+
+void SyncManager::settle(const SyncItem& item, std::optional<SyncConflict> conflict) {
+    pending_.removeIf([&](const SyncItem& queued) { return queued.id == item.id; });
+    if (conflict) conflicts_.append(std::move(*conflict));
+    refreshCounts();
+    save();
+    if (!conflict) emit itemSent(item);
+}
 
 SyncManager& SyncManager::instance() {
     auto& manager = holder();
@@ -64,6 +145,7 @@ void SyncManager::switchOwner(SyncOwner owner) {
     conflicts_.clear();
     if (initialized_) load();
     refreshCounts();
+    replaySoonWhenOnline();
 }
 
 QCoro::Task<> SyncManager::init() {
@@ -71,6 +153,7 @@ QCoro::Task<> SyncManager::init() {
     load();
     initialized_ = true;
     refreshCounts();
+    replaySoonWhenOnline();
 }
 
 void SyncManager::load() {

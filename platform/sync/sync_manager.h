@@ -4,14 +4,18 @@
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace nuvra {
 
 class Clock;
+class ConnectivityMonitor;
 class PlatformIdentityRuntime;
 class PreferenceStore;
 
@@ -28,11 +32,15 @@ struct SyncOwner {
 // Process-wide queue of deferred writes and recorded conflicts, one queue per
 // user and tenant: only the current owner's items are visible. Items marked
 // persistLocally are saved in the preference store under their owner's key;
-// the others live until the owner changes. Nothing replays the queue: a
-// queued write has not reached the server.
+// the others live until the owner changes. The queue is replayed in order
+// when the connection returns: a write the server refuses becomes a
+// conflict, a write that cannot reach it stays for the next attempt.
 class SyncManager final : public QObject {
     Q_OBJECT
 public:
+    // Sends one queued write; fails as the API client fails.
+    using Sender = std::function<QCoro::Task<>(const SyncItem&)>;
+
     static constexpr const char* kQueueKey = "nuvra_platform_sync_queue_v2";
 
     // The preference key of an owner's saved queue (ids percent-encoded, so
@@ -63,6 +71,16 @@ public:
     // Records a write; saves the queue once initialised.
     void enqueue(const SyncItem& item);
 
+    // How queued writes are sent; by default through the application's API client.
+    void setSender(Sender sender);
+    // Replays the queue whenever `monitor` turns online or a saved queue is
+    // loaded while it is, and while it is offline tries again every
+    // `retryInterval` (the first send is the probe).
+    void followConnectivity(ConnectivityMonitor& monitor, std::chrono::milliseconds retryInterval = std::chrono::seconds(15));
+    // Sends the pending items in their order, up to the first that cannot
+    // reach the server. Only one replay runs at a time.
+    QCoro::Task<> replay();
+
     const QList<SyncItem>& pendingItems() const { return pending_; }
     const QList<SyncConflict>& conflicts() const { return conflicts_; }
     int pendingCount() const { return pendingCount_; }
@@ -71,6 +89,8 @@ public:
 signals:
     void pendingCountChanged(int count);
     void conflictCountChanged(int count);
+    // A queued write reached the server and was accepted.
+    void itemSent(const SyncItem& item);
 
 private:
     SyncManager();
@@ -78,12 +98,19 @@ private:
     void load();
     void refreshCounts();
     void save();
+    void settle(const SyncItem& item, std::optional<SyncConflict> conflict);
+    // Writes saved by an earlier run go once the connection is known to be up.
+    void replaySoonWhenOnline();
 
     std::shared_ptr<PreferenceStore> store_;
     Clock* clock_ = nullptr;
     SyncOwner owner_;
     QList<SyncItem> pending_;
     QList<SyncConflict> conflicts_;
+    Sender sender_;
+    ConnectivityMonitor* monitor_ = nullptr;
+    QTimer retryTimer_;
+    bool replaying_ = false;
     bool initialized_ = false;
     int pendingCount_ = 0;
     int conflictCount_ = 0;

@@ -3,6 +3,7 @@
 #include "apps/common/startup/nuvra_application_bootstrap.h"
 #include "apps/common/startup/startup_hooks.h"
 #include "platform/common/preference_store.h"
+#include "platform/connectivity/connectivity_monitor.h"
 #include "platform/design_system/components/inputs/cache/shared_prefs_recent_lookup_storage.h"
 #include "platform/design_system/components/tables/table_layout_store.h"
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
@@ -44,6 +45,9 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
         SyncManager::instance().followIdentity(PlatformIdentityRuntime::instance());
         dynamic_builder::DynamicDraftStorageService::instance().followIdentity(PlatformIdentityRuntime::instance());
         reporting::DocumentStudioCatalogueSessionCache::instance().followIdentity(PlatformIdentityRuntime::instance());
+        // Writes queued while the server could not be reached go once it can.
+        ConnectivityMonitor::instance().followSystemNetwork();
+        SyncManager::instance().followConnectivity(ConnectivityMonitor::instance());
         return SyncManager::instance().init();
     };
     steps.persistRecentLookups = [preferences] {

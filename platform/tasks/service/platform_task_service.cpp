@@ -198,8 +198,14 @@ QCoro::Task<PlatformTaskModel> PlatformTaskService::completeTask(QString taskId,
     if (remarks) body["remarks"] = toStdString(*remarks);
     if (completionData && completionData->is_object() && !completionData->empty()) body["completion_data"] = *completionData;
     if (isOffline_()) co_return enqueueOfflineCompletion(taskId, tenant, body);
-    auto sending = sendForTask(AssignmentEndpoints::complete(taskId), withBody(std::move(body)), true);
-    co_return co_await std::move(sending);
+    try {
+        auto sending = sendForTask(AssignmentEndpoints::complete(taskId), withBody(Json(body)), true);
+        co_return co_await std::move(sending);
+    } catch (const NuvraApiException& error) {
+        // The server was never reached, so nothing was completed: a cached task is queued as when offline.
+        if (error.error().code != QLatin1String("CONNECTION_FAILED") || !findCachedTask(tenant, taskId)) throw;
+    }
+    co_return enqueueOfflineCompletion(taskId, tenant, body);
 }
 
 PlatformTaskModel PlatformTaskService::enqueueOfflineCompletion(const QString& taskId, const QString& tenant, const Json& body) {

@@ -1,4 +1,7 @@
+#include "platform/connectivity/connectivity_monitor.h"
 #include "platform/errors/nuvra_api_exception.h"
+#include "platform/sync/sync_item_sender.h"
+#include "platform/sync/sync_manager.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/demo_account_ids.h"
@@ -32,7 +35,19 @@ protected:
     }
 
     PlatformTaskService service() { return PlatformTaskService(tasks_test::standInTaskOptions(standIn.origin(), token)); }
+
+    // A service that asks the connectivity monitor whether it is offline, as the application's do.
+    PlatformTaskService monitoredService() {
+        PlatformTaskService::Options options = tasks_test::standInTaskOptions(standIn.origin(), token);
+        options.isOffline = {};
+        return PlatformTaskService(std::move(options));
+    }
 };
+
+bool marksQueuedCompletion(const PlatformTaskModel& task) {
+    const Json* pending = findMember(task.metadata, kOfflinePendingActionsKey);
+    return pending != nullptr && pending->is_array() && pending->size() == 1 && pending->at(0) == "COMPLETE";
+}
 
 TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
     auto calls = service();
@@ -158,6 +173,67 @@ TEST_F(TaskServiceAgainstStandIn, TheDialogWritesReachTheStandIn) {
 
     const PlatformTaskModel voided = runTask(calls.voidTask(manual, reassigned.revision, QStringLiteral("Ordered already")));
     EXPECT_EQ(voided.status, "VOIDED");
+}
+
+TEST_F(TaskServiceAgainstStandIn, CompletionsMadeWhileTheStandInIsDownAreQueuedAndSentInOrderWhenItIsBack) {
+    auto calls = monitoredService();
+    auto& monitor = ConnectivityMonitor::instance();
+    auto& queue = SyncManager::instance();
+    runTask(queue.init());
+    // The technician may not complete the open task before claiming it; his working task he may.
+    EXPECT_EQ(runTask(calls.getTaskDetail(kOpenTask)).status, "OPEN");
+    EXPECT_EQ(runTask(calls.getTaskDetail(kWorkingTask)).status, "IN_PROGRESS");
+    EXPECT_EQ(monitor.status(), ConnectivityStatus::online);
+
+    standIn.stop();
+    const PlatformTaskModel refusedLater = runTask(calls.completeTask(kOpenTask, QStringLiteral("Done too early")));
+    EXPECT_EQ(monitor.status(), ConnectivityStatus::offline);
+    const PlatformTaskModel acceptedLater = runTask(calls.completeTask(kWorkingTask, QStringLiteral("Done offline")));
+    // Not completed yet: the tasks keep their status and say a completion waits.
+    EXPECT_EQ(refusedLater.status, "OPEN");
+    EXPECT_EQ(acceptedLater.status, "IN_PROGRESS");
+    for (const PlatformTaskModel& task : {refusedLater, acceptedLater}) {
+        EXPECT_TRUE(marksQueuedCompletion(task));
+        EXPECT_TRUE(marksQueuedCompletion(*PlatformTaskService::findCachedTask(task.uuid)));
+    }
+    ASSERT_EQ(queue.pendingCount(), 2);
+    EXPECT_EQ(queue.pendingItems().at(0).metadata.at("task_uuid"), toStdString(kOpenTask));
+    EXPECT_EQ(queue.pendingItems().at(1).metadata.at("task_uuid"), toStdString(kWorkingTask));
+
+    const QString origin = standIn.origin();
+    PlatformApiClient client =
+        tasks_test::clientOn(QUrl(origin), token, testing::demo_ids::organization, testing::demo_ids::tenant);
+    queue.setSender([&client](const SyncItem& item) { return sendSyncItem(client, item); });
+    // While the stand-in is down an attempt sends nothing and loses nothing.
+    runTask(queue.replay());
+    EXPECT_EQ(queue.pendingCount(), 2);
+    EXPECT_EQ(queue.pendingItems().at(0).retryCount, 1);
+    EXPECT_EQ(queue.conflictCount(), 0);
+
+    queue.followConnectivity(monitor, std::chrono::milliseconds(100));
+    const QString failure = standIn.restart();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_EQ(standIn.origin(), origin);
+    ASSERT_TRUE(testing::waitUntil([&] { return queue.pendingCount() == 0; }, std::chrono::seconds(15))) << queue.pendingCount();
+    EXPECT_EQ(monitor.status(), ConnectivityStatus::online);
+
+    // The refused completion is kept as a conflict with the server's reason; the other one went through.
+    ASSERT_EQ(queue.conflictCount(), 1);
+    EXPECT_EQ(queue.conflicts().at(0).item.metadata.at("task_uuid"), toStdString(kOpenTask));
+    EXPECT_FALSE(queue.conflicts().at(0).code.isEmpty());
+    auto reading = service();
+    const PlatformTaskModel completed = runTask(reading.getTaskDetail(kWorkingTask));
+    EXPECT_EQ(completed.status, "COMPLETED");
+    EXPECT_FALSE(marksQueuedCompletion(completed));
+    EXPECT_NE(runTask(reading.getTaskDetail(kOpenTask)).status, "COMPLETED");
+}
+
+TEST_F(TaskServiceAgainstStandIn, ACompletionRefusedByTheServerIsNeverQueued) {
+    auto calls = monitoredService();
+    runTask(calls.getTaskDetail(kOpenTask));
+    EXPECT_THROW(runTask(calls.completeTask(kOpenTask, QStringLiteral("Done too early"))), NuvraApiException);
+    EXPECT_EQ(SyncManager::instance().pendingCount(), 0);
+    EXPECT_EQ(ConnectivityMonitor::instance().status(), ConnectivityStatus::online);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/common/clock.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
+#include "platform/connectivity/connectivity_monitor.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/client_test_support.h"
 #include "platform/network/platform_api_client.h"
@@ -65,6 +66,7 @@ inline void resetTaskWorld(const char* tenant, const char* facility = nullptr) {
     PlatformCacheManager::instance().clear();
     TaskFacilityScope::selection().setValue(std::nullopt);
     SyncManager::resetForTesting();
+    ConnectivityMonitor::instance().resetForTesting();
     SyncManager::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     if (tenant == nullptr && facility == nullptr) return;
     Json execution = Json::object();

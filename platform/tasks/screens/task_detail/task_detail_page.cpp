@@ -30,6 +30,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
+#include "platform/tasks/screens/task_detail/task_queued_completion_note.h"
 #include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
 #include "platform/tasks/screens/task_detail/task_text_prompt_dialog.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
@@ -131,6 +132,11 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     actions_ = design::flushRow(actionsBox);
     headerRow->addWidget(actionsBox);
     layout->addWidget(header_);
+    queuedCompletion_ = new TaskQueuedCompletionNote(params_.taskUuid, this);
+    // Once the queued completion went through, the task shown is stale.
+    connect(queuedCompletion_, &TaskQueuedCompletionNote::completionSent, this, [this] { run(load(true), "reload task"); });
+    connect(queuedCompletion_, &TaskQueuedCompletionNote::pendingChanged, this, [this] { rebuildHeader(); });
+    layout->addWidget(queuedCompletion_);
 
     body_ = new QStackedWidget(this);
     layout->addWidget(body_, 1);
@@ -196,6 +202,7 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
 
 // The texts set once; the header and the tabs' contents take theirs on rebuild.
 void TaskDetailPage::retranslate() {
+    queuedCompletion_->refresh();
     static const char* const tabKeys[] = {"taskDetailOverview", "taskDetailConversation", "taskDetailChecklist",
                                           "taskDetailFiles", "taskDetailActivity"};
     for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabText(i, t(QString::fromLatin1(tabKeys[i])));
@@ -353,7 +360,8 @@ void TaskDetailPage::rebuildHeader() {
             actionButton("btn_task_detail_claim", "pan_tool", "taskHubClaim", design::NuvraButtonVariant::secondary,
                          enabledUnlessBusy([this] { run(claimTask(), "claim task"); }));
         }
-        if (task.canComplete()) {
+        // A completion waiting in the queue is not offered twice.
+        if (task.canComplete() && !queuedCompletion_->isPending()) {
             actionButton("btn_task_detail_complete", "check_circle", "taskHubComplete", design::NuvraButtonVariant::primary,
                          enabledUnlessBusy([this] { run(completeTask(), "complete task"); }));
         }

@@ -31,6 +31,7 @@ class PlatformTaskService;
 class TaskDetailActivity;
 class TaskComposerField;
 class TaskDetailChecklist;
+class TaskQueuedCompletionNote;
 class TaskDetailConversation;
 class TaskDetailFiles;
 class TaskDetailOverview;
@@ -200,6 +201,7 @@ private:
     bool compact_ = false;
 
     QWidget* header_;
+    TaskQueuedCompletionNote* queuedCompletion_;
     QHBoxLayout* actions_;
     QLabel* title_;
     QStackedWidget* body_;

@@ -7,6 +7,7 @@
 #include "platform/common/async.h"
 #include "platform/common/positioning/location_provider.h"
 #include "platform/common/voice_devices.h"
+#include "platform/connectivity/connectivity_monitor.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -14,6 +15,8 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/sync/sync_item_sender.h"
+#include "platform/sync/sync_manager.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "platform/tasks/screens/task_detail/task_comment_list_model.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
@@ -45,6 +48,7 @@
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -250,6 +254,58 @@ TEST_F(TaskDetailAgainstStandIn, AFileDroppedForAContractTakesTheRoleItAsksFor) 
     EXPECT_EQ(roles.value(QStringLiteral("signed-again.txt")), QStringLiteral("REPORT"));
     EXPECT_EQ(roles.value(QStringLiteral("notes.txt")), QStringLiteral("GENERAL"));
     EXPECT_TRUE(TaskDetailFiles::missingRoles(reread).isEmpty());
+}
+
+TEST_F(TaskDetailAgainstStandIn, ACompletionWithoutAConnectionShowsAsPendingAndIsSentWhenTheStandInIsBack) {
+    auto& queue = SyncManager::instance();
+    runTask(queue.init());
+    // The page's service asks the connectivity monitor, as the application's does.
+    PlatformTaskService::Options options = tasks_test::standInTaskOptions(standIn.origin(), token);
+    options.isOffline = {};
+    auto service = std::make_shared<PlatformTaskService>(std::move(options));
+    PlatformApiClient client =
+        tasks_test::clientOn(QUrl(standIn.origin()), token, testing::demo_ids::organization, testing::demo_ids::tenant);
+    queue.setSender([&client](const SyncItem& item) { return sendSyncItem(client, item); });
+    queue.followConnectivity(ConnectivityMonitor::instance(), std::chrono::milliseconds(100));
+    auto* page = pushRoutedTaskPage(pushed, kWorkingTask, [service] { return service; });
+    ASSERT_NE(page, nullptr);
+    showPage(page);
+    auto* note = child<QLabel>(page, "task_queued_completion_note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+
+    standIn.stop();
+    fireAndForget(page->completeTask());
+    const auto shown = [](const char* name) -> QWidget* {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QLatin1String(name) && widget->isVisible()) return widget;
+        }
+        return nullptr;
+    };
+    QPlainTextEdit* notes = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (notes = qobject_cast<QPlainTextEdit*>(shown("task_text_prompt_field"))) != nullptr; }));
+    notes->setPlainText(QStringLiteral("Done at the bench without a connection"));
+    auto* confirm = qobject_cast<QAbstractButton*>(shown("task_text_prompt_confirm"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    ASSERT_TRUE(waitUntil([&] { return note->isVisible() && !page->isBusy(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(note->text(), tr("taskDetailCompletionPending"));
+    EXPECT_EQ(page->task()->status, QStringLiteral("IN_PROGRESS"));
+    EXPECT_NE(toastText(), tr("taskActionCompleteSuccess"));
+    EXPECT_EQ(queue.pendingCount(), 1);
+    // Not offered a second time while the first waits.
+    EXPECT_EQ(child<QAbstractButton>(page, "btn_task_detail_complete"), nullptr);
+    testing::saveScreenshot(page, QStringLiteral("tasks"), QStringLiteral("task_detail_completion_queued_en"));
+
+    const QString failure = standIn.restart();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !note->isVisible() && page->task()->status == QLatin1String("COMPLETED"); },
+                          std::chrono::seconds(15)));
+    EXPECT_EQ(queue.pendingCount(), 0);
+    EXPECT_EQ(queue.conflictCount(), 0);
+    testing::saveScreenshot(page, QStringLiteral("tasks"), QStringLiteral("task_detail_completion_sent_en"));
+    const PlatformTaskModel reread = runTask(serviceFor(token)->getTaskDetail(kWorkingTask));
+    EXPECT_EQ(reread.status, QStringLiteral("COMPLETED"));
 }
 
 TEST_F(TaskDetailAgainstStandIn, TheAdministratorRestoresAVoidedTask) {
