@@ -19,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -204,7 +205,10 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     ASSERT_TRUE(waitUntil([&] { return waitFor("students_claim_codes", 50ms) != nullptr; }, 20s));
     const auto lines = waitFor("students_claim_codes")->findChildren<QLabel*>(QStringLiteral("students_code_line"));
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines[0]->text().startsWith(QStringLiteral("DEMO-101 · ")));
+    // Each part of the line is isolated in its own direction; the marks are not read.
+    QString firstLine = lines[0]->text();
+    firstLine.remove(QRegularExpression(QStringLiteral("[\x{2066}-\x{2069}]")));
+    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("DEMO-101 · "))) << firstLine.toStdString();
     clickMiddleOf(waitFor("students_copy_codes"));
     if (HasFatalFailure()) return;
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();

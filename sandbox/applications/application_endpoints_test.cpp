@@ -52,7 +52,7 @@ TEST_F(ApplicationRegistryStandIn, DemoInstallationsCountsAndFilters) {
         statuses << QString::fromStdString(item["status"]);
         sources << QString::fromStdString(item["source_type"]);
     }
-    for (const char* status : {"ACTIVE", "SUSPENDED", "INACTIVE"}) EXPECT_TRUE(statuses.contains(QLatin1String(status)));
+    for (const char* status : {"ACTIVE", "INACTIVE"}) EXPECT_TRUE(statuses.contains(QLatin1String(status)));
     for (const char* source : {"PLATFORM_CATALOG", "APPLICATION_STUDIO"}) EXPECT_TRUE(sources.contains(QLatin1String(source)));
     const Json lab = installed("laboratory");
     EXPECT_EQ(lab["facility_assignments_count"], 3);
@@ -71,7 +71,8 @@ TEST_F(ApplicationRegistryStandIn, DemoInstallationsCountsAndFilters) {
     EXPECT_EQ(page["results"].size(), 2u);
     EXPECT_EQ(data(kBase + QStringLiteral("?search=ATTENDANCE"))["count"], 3);
     EXPECT_EQ(data(kBase + QStringLiteral("?source_type=APPLICATION_STUDIO"))["count"], 1);
-    EXPECT_EQ(data(kBase + QStringLiteral("?status=SUSPENDED"))["results"][0]["code"], "student");
+    EXPECT_EQ(data(kBase + QStringLiteral("?status=INACTIVE"))["results"][0]["code"], "studio.field_inspection");
+    EXPECT_EQ(data(kBase + QStringLiteral("?status=SUSPENDED"))["count"], 0);
 
     const Json details = data(itemPath(lab, "/details/"));
     EXPECT_EQ(details["facilities"].size(), 3u);

@@ -55,7 +55,7 @@ void seedApplicationDemoData(SandboxServer& server) {
          "University Attendance - Instructor", "assignment", "PLATFORM_CATALOG", "EDUCATION", "BUSINESS_APPLICATION", "ACTIVE",
          "/teacher"},
         {"6f1c2a10-0000-4000-8000-000000007104", &demo::organizationId, "student", "نظام الحضور الجامعي - طالب",
-         "University Attendance - Student", "badge", "PLATFORM_CATALOG", "EDUCATION", "BUSINESS_APPLICATION", "SUSPENDED",
+         "University Attendance - Student", "badge", "PLATFORM_CATALOG", "EDUCATION", "BUSINESS_APPLICATION", "ACTIVE",
          "/student"},
         {"6f1c2a10-0000-4000-8000-000000007105", &demo::organizationId, "studio.field_inspection", "نموذج التفتيش الميداني",
          "Field Inspection Form", "build", "APPLICATION_STUDIO", "CUSTOM_WORKFLOW", "BUSINESS_APPLICATION", "INACTIVE", ""},

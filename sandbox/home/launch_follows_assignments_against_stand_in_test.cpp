@@ -14,6 +14,7 @@ const QString kLaunchRoute = QStringLiteral("/api/v1/identity/context/launch/");
 const QString kTeacherAccount = QStringLiteral("teacher@demo.nuvra.local");
 const QString kViewerAccount = QStringLiteral("lab.viewer@demo.nuvra.local");
 const QString kLaboratoryApplication = QStringLiteral("6f1c2a10-0000-4000-8000-000000007100");
+const QString kStudentApplication = QStringLiteral("6f1c2a10-0000-4000-8000-000000007104");
 
 class LaunchFollowsAssignmentsAgainstStandIn : public StandInJourneyFixture {
 protected:
@@ -104,7 +105,13 @@ TEST_F(LaunchFollowsAssignmentsAgainstStandIn, AnApplicationThatIsNotActiveIsNei
     EXPECT_FALSE(offered(kViewerAccount, demo::laboratoryFacilityId).contains(QStringLiteral("laboratory")));
     EXPECT_FALSE(offered(journey::adminEmail, demo::laboratoryFacilityId).contains(QStringLiteral("laboratory")));
     EXPECT_EQ(launch(kViewerAccount, demo::laboratoryFacilityId, laboratory), 403);
-    // The demo's suspended student application is not offered to its student either.
+    // A suspended application is not offered to its users either.
+    EXPECT_TRUE(
+        offered(QStringLiteral("student@demo.nuvra.local"), demo::educationFacilityId).contains(QStringLiteral("student")));
+    const JourneyAnswer suspended =
+        as(journey::adminEmail, "POST", QStringLiteral("/api/v1/organizations/applications/") + kStudentApplication + "/suspend/",
+           Json{{"reason", "Audit"}});
+    ASSERT_EQ(suspended.status, 200) << suspended.json.dump();
     EXPECT_FALSE(
         offered(QStringLiteral("student@demo.nuvra.local"), demo::educationFacilityId).contains(QStringLiteral("student")));
 }

@@ -69,10 +69,10 @@ TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
         waitUntil([&] { return (page = shownPage<DynamicFormsStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10)));
     ASSERT_TRUE(waitUntil([&] { return !page->state().loading; }, std::chrono::seconds(10)));
     ASSERT_FALSE(page->state().error) << page->state().error->toStdString();
-    // The demo's five global facility attributes and the tenant's one, inherited.
-    ASSERT_EQ(page->state().fields.size(), 6);
-    EXPECT_TRUE(page->state().fields.last().inherited);
-    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("metric_inherited"))->text(), QStringLiteral("1"));
+    // The demo's five global facility attributes; the tenant's own field belongs to a narrower level.
+    ASSERT_EQ(page->state().fields.size(), 5);
+    for (const auto& field : page->state().fields) EXPECT_FALSE(field.inherited) << field.attributeCode.toStdString();
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("metric_inherited"))->text(), QStringLiteral("0"));
     EXPECT_EQ(page->state().entities.size(), 10);
 }
 

@@ -72,6 +72,8 @@ TEST_F(LabWorkOnStandIn, ResultsDocumentsAndSnapshotsReadStrictly) {
     query.to = QDateTime(QDate(2100, 12, 31), QTime(23, 59), Qt::UTC);
     query.facilityId = demo::laboratoryFacilityId;
     query.tenantId = demo::tenantId;
+    // A century in days is past what the stand-in answers; months hold it.
+    query.granularity = QStringLiteral("MONTH");
     // The eight workflow requests and the 32 the requests hub shows, and the 179 finished ones of the last 90 days.
     EXPECT_EQ(runTask(reporting.queryAnalytics(query)).summary.requestCount, 40 + 179);
     const auto center =

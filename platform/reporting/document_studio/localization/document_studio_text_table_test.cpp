@@ -27,7 +27,7 @@ TEST(DocumentStudioTextTable, TheFourMapsHoldTheSameKeysInOrderWithTheSamePlaceh
             const QString english = QString::fromStdString(table["en"].value(key, std::string()));
             EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << key;
         });
-    EXPECT_EQ(englishKeys.size(), 404u);
+    EXPECT_EQ(englishKeys.size(), 405u);
     EXPECT_EQ(std::set<std::string>(englishKeys.begin(), englishKeys.end()).size(), englishKeys.size());
 }
 
