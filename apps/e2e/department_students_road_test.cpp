@@ -207,7 +207,7 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     ASSERT_EQ(lines.size(), 5);
     // Each part of the line is isolated in its own direction; the marks are not read.
     QString firstLine = lines[0]->text();
-    firstLine.remove(QRegularExpression(QStringLiteral("[\x{2066}-\x{2069}]")));
+    firstLine.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
     EXPECT_TRUE(firstLine.startsWith(QStringLiteral("DEMO-101 · "))) << firstLine.toStdString();
     clickMiddleOf(waitFor("students_copy_codes"));
     if (HasFatalFailure()) return;
