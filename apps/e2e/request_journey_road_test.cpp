@@ -8,6 +8,7 @@
 // After each write the record is read again through the screen that shows it.
 
 #include "apps/e2e/laboratory_road_fixture.h"
+#include "testing/pdf_page_image.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -432,7 +433,7 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QByteArray bytes = report.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.contains(number.toLatin1())) << "the report names the request";
+    EXPECT_TRUE(nuvra::testing::pdfText(bytes).contains(number)) << "the report names the request";
     settledScreenshot("journey_18_report_issued_en");
 
     // The request's detail after the journey.

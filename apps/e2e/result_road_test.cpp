@@ -4,6 +4,7 @@
 // issues the report and opens its PDF. A screenshot of every step.
 
 #include "apps/e2e/laboratory_road_fixture.h"
+#include "testing/pdf_page_image.h"
 
 #include <QFileInfo>
 
@@ -169,7 +170,7 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << opened.filePath().toStdString();
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-")) << bytes.left(16).toStdString();
-    EXPECT_TRUE(bytes.contains(kRequestNumber.toLatin1())) << "the report names the request";
+    EXPECT_TRUE(nuvra::testing::pdfText(bytes).contains(kRequestNumber)) << "the report names the request";
     screenshot("result_road_13_report_opened");
 }
 

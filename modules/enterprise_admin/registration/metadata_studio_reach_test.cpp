@@ -103,11 +103,10 @@ TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAtt
     DynamicFieldBuilderScreen* screen = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (screen = qobject_cast<DynamicFieldBuilderScreen*>(pushed.data())) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return !screen->controller().loading(); }, std::chrono::seconds(10)));
-    // The facility workspace at the global scope: its own five, then the tenant's one as inherited.
+    // The facility workspace at the global scope: its own five; the tenant's field is a narrower level's.
     const auto& fields = screen->controller().fields();
-    ASSERT_EQ(fields.size(), 6);
-    EXPECT_TRUE(fields.last().inherited);
-    EXPECT_FALSE(fields.first().inherited);
+    ASSERT_EQ(fields.size(), 5);
+    for (const auto& field : fields) EXPECT_FALSE(field.inherited);
     EXPECT_EQ(screen->controller().selectedIndex(), 0);
     enterprise_reach::shoot(screen, QStringLiteral("metadata/builder"), QStringLiteral("reach_from_studio"));
 
