@@ -159,6 +159,7 @@ TEST_F(ApplicationRegistryStandIn, FacilitiesAreGivenOnlyActiveInstalledApplicat
     const QString assign =
         QStringLiteral("/api/v1/organizations/facilities/") + homedemo::fieldOfficeFacilityId + QStringLiteral("/applications/");
     // Installed but suspended.
+    ASSERT_EQ(client.post(itemPath(installed("student"), "/suspend/"), Json{{"reason", "Audit"}}).status, 200);
     EXPECT_EQ(client.post(assign, Json{{"application_code", "student"}}).status, 400);
     const HttpResult given = client.post(assign, Json{{"application_code", "teacher"}});
     ASSERT_EQ(given.status, 201) << given.body.toStdString();
