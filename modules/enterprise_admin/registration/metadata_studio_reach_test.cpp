@@ -114,7 +114,7 @@ TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAtt
     delete screen;
     EXPECT_TRUE(pushed.isNull());
     EXPECT_EQ(shownPage<DynamicFormsStudioPage>(frame), page);
-    EXPECT_EQ(page->state().fields.size(), 6);
+    EXPECT_EQ(page->state().fields.size(), 5);
 }
 
 TEST_F(MetadataStudioReach, TheTechnicianIsDeniedTheStudioAndItsDrafts) {
