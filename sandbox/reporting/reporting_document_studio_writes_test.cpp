@@ -2,6 +2,7 @@
 #include "sandbox/reporting/document_definition_check.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/security/security_test_support.h"
 
@@ -324,14 +325,10 @@ TEST_F(TemplateWrites, AnotherFacilitysAdministratorNeitherReadsNorRenamesTheLab
     const Json before = read(laboratoryTemplate);
     ASSERT_EQ(before.value("reportUuid", ""), laboratoryTemplate.toStdString());
     signInAs(users::admin);
-    const HttpResult granted = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
-                                           Json{{"user_id", users::departmentHead.toStdString()},
-                                                {"role_id", roleId(QStringLiteral("FACILITY_ADMIN")).toStdString()},
-                                                {"scope_type", "FACILITY"},
-                                                {"scope_id", demo::educationFacilityId.toStdString()},
-                                                {"valid_from", nullptr},
-                                                {"valid_until", nullptr},
-                                                {"is_active", true}});
+    const HttpResult granted =
+        client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
+                    reporting::testsupport::facilityRoleAssignment(
+                        users::departmentHead, roleId(QStringLiteral("FACILITY_ADMIN")), demo::educationFacilityId));
     ASSERT_EQ(granted.status, 201) << granted.body.toStdString();
 
     at(users::departmentHead, demo::educationFacilityId);

@@ -217,14 +217,9 @@ TEST_F(ReportingStandIn, ScopeIsCheckedAndIdsAreFoundOnlyInTheCallersTenant) {
 // report rights at the laboratory: another facility's administrator finds none.
 TEST_F(ReportingStandIn, AnotherFacilitysAdministratorFindsNoneOfTheLaboratorysQueries) {
     signInAs(users::admin);
-    const HttpResult granted = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
-                                           Json{{"user_id", users::departmentHead.toStdString()},
-                                                {"role_id", roleId(QStringLiteral("FACILITY_ADMIN")).toStdString()},
-                                                {"scope_type", "FACILITY"},
-                                                {"scope_id", demo::educationFacilityId.toStdString()},
-                                                {"valid_from", nullptr},
-                                                {"valid_until", nullptr},
-                                                {"is_active", true}});
+    const HttpResult granted = client.post(
+        QStringLiteral("/api/v1/identity/role-assignments/"),
+        facilityRoleAssignment(users::departmentHead, roleId(QStringLiteral("FACILITY_ADMIN")), demo::educationFacilityId));
     ASSERT_EQ(granted.status, 201) << granted.body.toStdString();
     actAs(users::departmentHead, demo::educationFacilityId);
     EXPECT_TRUE(rowOf(queries(), kOpenRequestsQuery).is_null());

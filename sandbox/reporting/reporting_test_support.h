@@ -29,6 +29,17 @@ inline const QString kOpenRequestsQuery = QStringLiteral("6f1c2a10-0000-4000-800
 inline const QString kByStatusQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 inline const QString kMonthlyTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
 
+// A role assignment of `role` at one facility, from today on, as the registry posts it.
+inline Json facilityRoleAssignment(const QString& user, const QString& role, const QString& facility) {
+    return Json{{"user_id", user.toStdString()},
+                {"role_id", role.toStdString()},
+                {"scope_type", "FACILITY"},
+                {"scope_id", facility.toStdString()},
+                {"valid_from", nullptr},
+                {"valid_until", nullptr},
+                {"is_active", true}};
+}
+
 // The laboratory's operations model, as a binding names it.
 inline Json operationsIdentity() {
     return Json{{"applicationCode", "laboratory.construction"},
