@@ -312,7 +312,8 @@ TEST_F(DocumentRegistryStandIn, ABindingWithoutAScopeIdTakesTheCallersScope) {
         }
     }
     // Listed as stored: each binding below the tenant names its scope, by id and by name.
-    for (const Json& binding : dataOf(client.get(kBindings + QStringLiteral("?page_size=50")))["results"]) {
+    const Json listed = dataOf(client.get(kBindings + QStringLiteral("?page_size=50")));
+    for (const Json& binding : listed["results"]) {
         if (binding["scope_type"] == "TENANT" || binding["scope_type"] == "PLATFORM") continue;
         EXPECT_TRUE(binding["scope_id"].is_string()) << binding.dump();
         EXPECT_FALSE(binding.value("scope_name", "").empty()) << binding.dump();

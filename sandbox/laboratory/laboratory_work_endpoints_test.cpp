@@ -259,7 +259,8 @@ TEST_F(LaboratoryWorkStandIn, SamplesFollowTheirTestsUntilTheyAreCompleted) {
     };
     expectSamples("ACCEPTED", "NOT_STARTED", "accepted");
     for (const QString& id : samples) {
-        for (const Json& allocation : sampleAt(id)["allocations"]) {
+        const Json sample = sampleAt(id);
+        for (const Json& allocation : sample["allocations"]) {
             EXPECT_EQ(text(allocation, "laboratory_test_status"), "READY_FOR_EXECUTION");
         }
     }
