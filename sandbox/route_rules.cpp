@@ -100,6 +100,7 @@ const std::vector<Declaration>& declarations() {
             {"PUT", "/api/v1/organizations/ui-access-rules/roles/{role_id}/", right("security.manage")},
             {"GET", "/api/v1/organizations/user-access-overrides/", right("security.view")},
             {"POST", "/api/v1/organizations/user-access-overrides/", right("security.manage")},
+            {"DELETE", "/api/v1/organizations/user-access-overrides/{override_id}/", right("security.manage")},
             {"GET", "/api/v1/identity/role-assignments/", right("security.view")},
             {"POST", "/api/v1/identity/role-assignments/", right("security.assignments.manage")},
             {"POST", "/api/v1/identity/role-assignments/bulk-assign/", right("security.assignments.manage")},

@@ -1,6 +1,7 @@
 #include "sandbox/route_table.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/application_status.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 
@@ -242,6 +243,11 @@ Caller RouteTable::admit(const SandboxRequest& request, ScopeRule scope, const A
     // Only a public route goes without a token.
     scope.authenticated = true;
     const Caller caller = guard.authorize(request, scope, params);
+    // An application that is not active keeps its data to itself, whatever the caller holds.
+    if (const QString reason = applicationUnavailableReason(store, caller.organization, applicationServingPath(request.path));
+        !reason.isEmpty()) {
+        throw ApiError(403, QStringLiteral("APPLICATION_NOT_ACTIVE"), reason);
+    }
     if (rule.kind == AccessRule::Kind::Right && rule.scope == AccessRule::Scope::Request) {
         if (!rightCheck) throw ApiError(500, QStringLiteral("RIGHT_CHECK_MISSING"), QStringLiteral("No right check is set."));
         if (!rightCheck(caller, rule.right)) {

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/application_status.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_projection.h"
 #include "sandbox/home/invitation_lifecycle.h"
@@ -60,7 +61,7 @@ HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Cal
                        QStringLiteral("The application is disabled in this facility."));
     }
     const QString code = QString::fromStdString(assignment->document.value("application_code", ""));
-    if (const QString reason = applicationUnavailableReason(server, organizationId, code); !reason.isEmpty()) {
+    if (const QString reason = applicationUnavailableReason(server.resources(), organizationId, code); !reason.isEmpty()) {
         throw ApiError(403, QStringLiteral("APPLICATION_NOT_ACTIVE"), reason);
     }
     const security::Access access = security::accessAt(server, caller.user.id, organizationId, facilityId);

@@ -1,6 +1,7 @@
 #include "sandbox/home/home_projection.h"
 
 #include "sandbox/access_guard.h"
+#include "sandbox/application_status.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/invitation_lifecycle.h"
 #include "sandbox/identity/application_grants.h"
@@ -67,7 +68,7 @@ Json applicationsOf(SandboxServer& server, const QString& userId, const Resource
         if (row.document.value("is_enabled", true) != true) continue;
         const QString code = QString::fromStdString(row.document.value("application_code", ""));
         if (!grantsApplication(access, rules, code)) continue;
-        if (!applicationUnavailableReason(server, facility.organization, code).isEmpty()) continue;
+        if (!applicationUnavailableReason(server.resources(), facility.organization, code).isEmpty()) continue;
         out.push_back(Json{{"assignment_id", row.id.toStdString()},
                            {"application_code", row.document.value("application_code", "")},
                            {"display_name", assignmentName(row.document, language)},

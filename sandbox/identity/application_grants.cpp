@@ -82,18 +82,4 @@ bool grantsApplication(const security::Access& access, const security::ScreenRul
     return false;
 }
 
-QString applicationUnavailableReason(SandboxServer& server, const QString& organizationId, const QString& applicationCode) {
-    ListQuery query;
-    query.collection = QStringLiteral("installed_applications");
-    query.scope.organization = organizationId;
-    query.conditions.push_back({QStringLiteral("$.code"), applicationCode});
-    query.limit = 1;
-    const ListResult found = server.resources().list(query);
-    if (found.rows.empty()) return {};
-    const QString status = readString(found.rows.front().document, "status", QStringLiteral("ACTIVE"));
-    if (status == QLatin1String("ACTIVE")) return {};
-    return status == QLatin1String("SUSPENDED") ? QStringLiteral("The application is suspended in this organization.")
-                                                : QStringLiteral("The application is not active in this organization.");
-}
-
 }  // namespace nuvra::sandbox

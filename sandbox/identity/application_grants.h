@@ -21,9 +21,4 @@ QStringList grantedApplications(const QString& roleCode);
 // screen. My Work is everyone's.
 bool grantsApplication(const security::Access& access, const security::ScreenRules& rules, const QString& applicationCode);
 
-// Whether the organization's installed application of that code is ACTIVE
-// (one the organization has not installed is not held back here); the reason
-// when it is not.
-QString applicationUnavailableReason(SandboxServer& server, const QString& organizationId, const QString& applicationCode);
-
 }  // namespace nuvra::sandbox

@@ -1,6 +1,7 @@
 #include "sandbox/security/security_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/application_status.h"
 #include "sandbox/caller_rows.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -143,6 +144,23 @@ HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, con
     return HttpReply::json(Json{{"version", uiAccessVersion(server, caller.organization)}});
 }
 
+// Why a shown screen's data stays refused to the person at the facility;
+// empty when its data answers. The permission it lacks goes to `missing`.
+QString dataRefusal(SandboxServer& server, const Access& access, const QString& person, const QString& organizationId,
+                    const QString& facilityId, const CatalogScreen& screen, QStringList& missing) {
+    const QString application = applicationOfScreen(screen.applicationCode, screen.code);
+    if (!applicationUnavailableReason(server.resources(), organizationId, application).isEmpty())
+        return QStringLiteral("APPLICATION_NOT_ACTIVE");
+    if (access.bypass || access.holds(screen.visibilityPermission)) return {};
+    missing << screen.visibilityPermission;
+    for (const Membership& m : server.users().memberships(person)) {
+        if (m.organizationId != organizationId || m.facilityId.isEmpty() || m.facilityId == facilityId) continue;
+        if (accessAt(server, person, organizationId, m.facilityId).holds(screen.visibilityPermission))
+            return QStringLiteral("OUTSIDE_SCOPE");
+    }
+    return QStringLiteral("MISSING_PERMISSION");
+}
+
 HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     const QString personId = request.queryValue(QStringLiteral("person_id")).value_or(QString());
@@ -167,13 +185,20 @@ HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Ca
         if (decided.reason == QLatin1String("DENY_ROLE_RULE")) ++byRule;
         Json required = Json::array();
         if (!screen.visibilityPermission.isEmpty()) required.push_back(screen.visibilityPermission.toStdString());
+        QStringList missingPermissions = decided.missingPermissions;
+        // A screen shown is not its data: say when that stays refused, and why.
+        const QString refusal =
+            decided.decision == QLatin1String("ALLOW")
+                ? dataRefusal(server, access, person, caller.organization, facility, screen, missingPermissions)
+                : QString();
         Json missing = Json::array();
-        for (const QString& p : decided.missingPermissions) missing.push_back(p.toStdString());
-        screensJson[screen.code.toStdString()] =
-            Json{{"screen_code", screen.code.toStdString()},   {"name_ar", screen.nameAr.toStdString()},
-                 {"name_en", screen.nameEn.toStdString()},     {"route_path", screen.routePath.toStdString()},
-                 {"decision", decided.decision.toStdString()}, {"reason", decided.reason.toStdString()},
-                 {"required_capabilities", required},          {"missing_permissions", missing}};
+        for (const QString& p : missingPermissions) missing.push_back(p.toStdString());
+        Json entry{{"screen_code", screen.code.toStdString()},   {"name_ar", screen.nameAr.toStdString()},
+                   {"name_en", screen.nameEn.toStdString()},     {"route_path", screen.routePath.toStdString()},
+                   {"decision", decided.decision.toStdString()}, {"reason", decided.reason.toStdString()},
+                   {"required_capabilities", required},          {"missing_permissions", missing}};
+        if (!refusal.isEmpty()) entry["data_refusal"] = refusal.toStdString();
+        screensJson[screen.code.toStdString()] = std::move(entry);
     }
     const Json summary{{"total_screens", qint64(catalogScreens().size())},
                        {"allowed_count", allowed},
@@ -185,8 +210,11 @@ HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Ca
 HttpReply listOverrides(SandboxServer& server, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     Json results = Json::array();
-    for (const ResourceRow& row : organizationRows(server, overridesCollection, caller.organization))
-        results.push_back(row.document);
+    for (const ResourceRow& row : organizationRows(server, overridesCollection, caller.organization)) {
+        Json listed = row.document;
+        listed["id"] = row.id.toStdString();
+        results.push_back(std::move(listed));
+    }
     return HttpReply::json(Json{{"results", results}});
 }
 
@@ -234,6 +262,19 @@ HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, con
     return HttpReply::json(saved.document, earlier ? 200 : 201);
 }
 
+// Lifting an override leaves the screen to the person's roles again.
+HttpReply removeOverride(SandboxServer& server, const Caller& caller, const QString& overrideId) {
+    requireRight(server, caller, QStringLiteral("security.manage"));
+    const ResourceRow removed = rowInOrganization(server, overridesCollection, caller, overrideId);
+    server.resources().remove(QLatin1String(overridesCollection), removed.id,
+                              ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    bumpUiAccessVersion(server, caller.organization);
+    recordAudit(
+        server, caller, QStringLiteral("UI_ACCESS_OVERRIDE_REMOVED"),
+        Json{{"resource_key", "security.overrides"}, {"person_id", readString(removed.document, "person_id").toStdString()}});
+    return HttpReply::empty();
+}
+
 }  // namespace
 
 void registerAccessRuleEndpoints(SandboxServer& server) {
@@ -245,6 +286,8 @@ void registerAccessRuleEndpoints(SandboxServer& server) {
                      serverCall(server, replaceRules, "role_id"));
     addSecurityRoute(server, QStringLiteral("GET"), overridesPath, serverCall(server, listOverrides));
     addSecurityRoute(server, QStringLiteral("POST"), overridesPath, serverCall(server, saveOverride));
+    addSecurityRoute(server, QStringLiteral("DELETE"), overridesPath + QStringLiteral("{override_id}/"),
+                     serverCall(server, removeOverride, "override_id"));
 }
 
 }  // namespace nuvra::sandbox::security

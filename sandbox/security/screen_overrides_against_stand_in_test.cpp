@@ -53,6 +53,28 @@ TEST_F(ScreenOverridesAgainstStandIn, ALaterOverrideOfTheSameScreenReplacesTheEa
     EXPECT_EQ(listed, 1);
 }
 
+TEST_F(ScreenOverridesAgainstStandIn, ARemovedOverrideLeavesTheScreenToThePersonsRoles) {
+    ASSERT_EQ(override(demo::users::labViewer, "DENY").status, 201);
+    ASSERT_EQ(readString(screenOf(kViewerEmail, "LAB_RESULTS"), "decision"), QStringLiteral("DENY"));
+    QString id;
+    const JourneyAnswer listed = as(journey::adminEmail, "GET", kOverrides);
+    for (const Json& o : listed.json["results"]) {
+        if (readString(o, "person_id") == demo::users::labViewer) id = readString(o, "id");
+    }
+    ASSERT_FALSE(id.isEmpty());
+
+    // Only a holder of the right to manage security removes one.
+    EXPECT_EQ(as(kViewerEmail, "DELETE", kOverrides + id + u'/').status, 403);
+    const JourneyAnswer removed = as(journey::adminEmail, "DELETE", kOverrides + id + u'/');
+    ASSERT_EQ(removed.status, 204) << removed.json.dump();
+    const Json inherited = screenOf(kViewerEmail, "LAB_RESULTS");
+    EXPECT_EQ(readString(inherited, "decision"), QStringLiteral("ALLOW")) << inherited.dump();
+    EXPECT_EQ(readString(inherited, "reason"), QStringLiteral("ALLOWED_PERMISSIONS"));
+    const JourneyAnswer left = as(journey::adminEmail, "GET", kOverrides);
+    for (const Json& o : left.json["results"]) EXPECT_NE(readString(o, "id"), id);
+    EXPECT_EQ(as(journey::adminEmail, "DELETE", kOverrides + id + u'/').status, 404);
+}
+
 TEST_F(ScreenOverridesAgainstStandIn, TheRegistrysPersonIdNamesThePerson) {
     const JourneyAnswer memberships =
         as(journey::adminEmail, "GET", QStringLiteral("/api/v1/organizations/memberships/?page_size=100"));

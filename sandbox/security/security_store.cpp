@@ -311,17 +311,20 @@ ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, cons
         const QString facility = readString(o, "facility");
         if (!facility.isEmpty() && facility != facilityId) continue;
         const QString type = readString(o, "override_type");
-        if (type == QLatin1String("DENY")) return {QStringLiteral("DENY"), QStringLiteral("DENY_UI_OVERRIDE"), {}, true};
+        if (type == QLatin1String("DENY")) return {QStringLiteral("DENY"), QStringLiteral("DENY_UI_OVERRIDE"), {}};
         if (type == QLatin1String("ALLOW")) allowedByOverride = true;
     }
-    if (allowedByOverride) return {QStringLiteral("ALLOW"), QString(), {}, true};
+    if (allowedByOverride) return {QStringLiteral("ALLOW"), QStringLiteral("ALLOW_UI_OVERRIDE"), {}, true};
+    // One held role's DENY outweighs another's ALLOW.
+    bool allowedByRule = false;
     for (const Json& r : rules.roleRules) {
-        if (readString(r, "rule_type") == QLatin1String("DENY") && access.roleIds.contains(readString(r, "security_role_id")) &&
-            matchesScreen(r, *screen)) {
-            return {QStringLiteral("DENY"), QStringLiteral("DENY_ROLE_RULE"), {}};
-        }
+        if (!access.roleIds.contains(readString(r, "security_role_id")) || !matchesScreen(r, *screen)) continue;
+        const QString type = readString(r, "rule_type");
+        if (type == QLatin1String("DENY")) return {QStringLiteral("DENY"), QStringLiteral("DENY_ROLE_RULE"), {}};
+        if (type == QLatin1String("ALLOW")) allowedByRule = true;
     }
-    if (access.holds(screen->visibilityPermission)) return {QStringLiteral("ALLOW"), QString(), {}};
+    if (allowedByRule) return {QStringLiteral("ALLOW"), QStringLiteral("ALLOW_ROLE_RULE"), {}, true};
+    if (access.holds(screen->visibilityPermission)) return {QStringLiteral("ALLOW"), QStringLiteral("ALLOWED_PERMISSIONS"), {}};
     return {QStringLiteral("DENY"), QStringLiteral("DENY_SECURITY"), {screen->visibilityPermission}};
 }
 
@@ -337,9 +340,9 @@ Json contextScreens(SandboxServer& server, const Access& access, const QString& 
             actions[action.name.toStdString()] = Json{{"allowed", allowed && access.holds(action.requiredPermission)},
                                                       {"required_permission", action.requiredPermission.toStdString()}};
         }
-        // An allowing override lifts the visibility right, so readers that
-        // check it again do not undo the override.
-        const QString visibility = decided.byOverride ? QString() : screen.visibilityPermission;
+        // An allowing override or rule lifts the visibility right, so readers
+        // that check it again do not undo it.
+        const QString visibility = decided.visibilityLifted ? QString() : screen.visibilityPermission;
         screens[screen.code.toStdString()] = Json{{"decision", decided.decision.toStdString()},
                                                   {"reason", decided.reason.toStdString()},
                                                   {"visibility_permission", visibility.toStdString()},

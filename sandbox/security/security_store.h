@@ -37,7 +37,9 @@ struct ScreenDecision {
     QString decision;
     QString reason;
     QStringList missingPermissions;
-    bool byOverride = false;  // a person override decided, whatever the rights
+    // An override or a role's ALLOW rule shows the screen whatever the rights;
+    // its data still follows them.
+    bool visibilityLifted = false;
 };
 
 // Roles, grants and rules of every organization from the role seed (again

@@ -11,6 +11,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -235,6 +237,36 @@ protected:
     }
 
     QByteArray previousOrigin;
+};
+
+// The stand-in as its own process, the facility directory read from it and
+// each full page a page opens (the access preview) shown on its own;
+// `pushed` is the last one.
+class FullPageStandInProcessTest : public StandInProcessTest {
+protected:
+    void SetUp() override {
+        StandInProcessTest::SetUp();
+        if (HasFatalFailure()) return;
+        design::NuvraFacilityDirectory::setLoader(ui_access::test_support::standInFacilities());
+        EnterpriseAdminShell::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
+            delete pushed.data();
+            pushed = page;
+            page->resize(1280, 900);
+            page->show();
+            co_return;
+        });
+    }
+
+    void TearDown() override {
+        delete pushed.data();
+        waitForContext();
+        testing::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+        EnterpriseAdminShell::setFullPagePusher({});
+        design::NuvraFacilityDirectory::resetForTesting();
+        StandInProcessTest::TearDown();
+    }
+
+    QPointer<QWidget> pushed;
 };
 
 }  // namespace nuvra::enterprise_reach

@@ -107,30 +107,8 @@ int rolesReadStatus() {
     }
 }
 
-class RolesRegistryJourney : public enterprise_reach::StandInProcessTest {
+class RolesRegistryJourney : public enterprise_reach::FullPageStandInProcessTest {
 protected:
-    void SetUp() override {
-        StandInProcessTest::SetUp();
-        if (HasFatalFailure()) return;
-        design::NuvraFacilityDirectory::setLoader(ui_access::test_support::standInFacilities());
-        EnterpriseAdminShell::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            delete pushed.data();
-            pushed = page;
-            page->resize(1280, 900);
-            page->show();
-            co_return;
-        });
-    }
-
-    void TearDown() override {
-        delete pushed.data();
-        waitForContext();
-        waitUntil([] { return false; }, std::chrono::milliseconds(500));
-        EnterpriseAdminShell::setFullPagePusher({});
-        design::NuvraFacilityDirectory::resetForTesting();
-        StandInProcessTest::TearDown();
-    }
-
     static void shoot(QWidget* widget, const QString& name) {
         waitUntil([] { return false; }, std::chrono::milliseconds(200));
         const QImage image =
@@ -351,7 +329,6 @@ protected:
     }
 
     testing::ScreenshotLook look;
-    QPointer<QWidget> pushed;
 };
 
 TEST_F(RolesRegistryJourney, CreateGrantAssignThenOverrideAndRevoke) {

@@ -43,9 +43,10 @@ RoleUIAccessRuleDTO RoleUIAccessRuleDTO::fromJson(const Json& json) {
 UserUIAccessOverrideDTO UserUIAccessOverrideDTO::fromJson(const Json& json) {
     using U = UserUIAccessOverrideDTO;
     static constexpr auto fields =
-        jsonFields(jsonField("person_id", &U::personId, text), jsonField("facility", &U::facility, optionalTextField),
-                   jsonField("screen", &U::screen, text), jsonField("screen_code", &U::screenCode, text),
-                   jsonField("override_type", &U::overrideType, text), jsonField("reason", &U::reason, optionalTextField));
+        jsonFields(jsonField("id", &U::id, text), jsonField("person_id", &U::personId, text),
+                   jsonField("facility", &U::facility, optionalTextField), jsonField("screen", &U::screen, text),
+                   jsonField("screen_code", &U::screenCode, text), jsonField("override_type", &U::overrideType, text),
+                   jsonField("reason", &U::reason, optionalTextField));
     return readJsonRecord(json, fields);
 }
 

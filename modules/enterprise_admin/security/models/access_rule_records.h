@@ -47,6 +47,7 @@ struct RoleUIAccessRuleDTO {
 
 // One screen override of a person: "ALLOW" or "DENY".
 struct UserUIAccessOverrideDTO {
+    QString id;  // empty when the server names none: such an override cannot be removed
     QString personId;
     std::optional<QString> facility;
     QString screen;

@@ -50,6 +50,11 @@ QCoro::Task<> SecurityApplicationsOperations::saveUserUIAccessOverride(QString o
     co_await std::move(sending);
 }
 
+QCoro::Task<> SecurityApplicationsOperations::removeUserUIAccessOverride(QString overrideId) const {
+    auto sending = sendRaw(client_, QStringLiteral("DELETE"), paths::item(paths::overrides, overrideId));
+    co_await std::move(sending);
+}
+
 QCoro::Task<Json> SecurityApplicationsOperations::fetchUserUIAccessPreview(QString facilityId, QString personId) const {
     QueryParameters query;
     query.set(QStringLiteral("person_id"), toStdString(personId));

@@ -26,6 +26,8 @@ public:
     QCoro::Task<std::vector<UserUIAccessOverrideDTO>> fetchUserUIAccessOverrides() const;
     QCoro::Task<> saveUserUIAccessOverride(QString overrideType, QString personId, std::optional<QString> reason,
                                            QString screen) const;
+    // Failures propagate, the server's reason with them.
+    QCoro::Task<> removeUserUIAccessOverride(QString overrideId) const;
     QCoro::Task<Json> fetchUserUIAccessPreview(QString facilityId, QString personId) const;
 
 private:

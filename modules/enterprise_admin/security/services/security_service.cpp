@@ -73,6 +73,10 @@ QCoro::Task<> SecurityService::saveUserUIAccessOverride(QString overrideType, QS
                                                                   std::move(screen));
 }
 
+QCoro::Task<> SecurityService::removeUserUIAccessOverride(QString overrideId) {
+    return repository_.applicationsOps().removeUserUIAccessOverride(std::move(overrideId));
+}
+
 QCoro::Task<Json> SecurityService::getUserUIAccessPreview(QString facilityId, QString personId) {
     return repository_.applicationsOps().fetchUserUIAccessPreview(std::move(facilityId), std::move(personId));
 }

@@ -56,6 +56,8 @@ public:
     QCoro::Task<Json> replaceRoleUIAccessRulesBulk(qint64 expectedVersion, QString roleId, Json rules);
     QCoro::Task<std::vector<UserUIAccessOverrideDTO>> getUserUIAccessOverrides();
     QCoro::Task<> saveUserUIAccessOverride(QString overrideType, QString personId, std::optional<QString> reason, QString screen);
+    // The screen follows the person's roles again.
+    QCoro::Task<> removeUserUIAccessOverride(QString overrideId);
     QCoro::Task<Json> getUserUIAccessPreview(QString facilityId, QString personId);
 
     // Scoped role assignments.

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_preview_rules.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+
 namespace nuvra::ui_access {
 
 Json previewData(const Json& answer) {
@@ -73,11 +75,34 @@ bool isAllowedDecision(const Json& decision) {
 }
 
 QString reasonText(const QString& reason) {
-    if (reason == QLatin1String("ALLOWED_PERMISSIONS")) return QStringLiteral("مسموح: يستوفي كافة الصلاحيات المطلوبة");
-    if (reason == QLatin1String("DENY_SECURITY")) return QStringLiteral("محجوب: تنقصه صلاحيات أمنية أساسية");
-    if (reason == QLatin1String("DENY_ROLE_RULE")) return QStringLiteral("محجوب: قاعدة وصول صريحة للدور الأمني (DENY)");
-    if (reason == QLatin1String("DENY_UI_OVERRIDE")) return QStringLiteral("محجوب: استثناء حظر مخصص للمستخدم");
+    // The Arabic words are the reasons' own; the catalogs carry them into the other languages.
+    static const struct {
+        const char* code;
+        const char* key;
+        const char* arabic;
+    } words[] = {
+        {"ALLOWED_PERMISSIONS", "eaUIPreviewReasonAllowedPermissions", "مسموح: يستوفي كافة الصلاحيات المطلوبة"},
+        {"DENY_SECURITY", "eaUIPreviewReasonDenySecurity", "محجوب: تنقصه صلاحيات أمنية أساسية"},
+        {"DENY_ROLE_RULE", "eaUIPreviewReasonDenyRoleRule", "محجوب: قاعدة وصول صريحة للدور الأمني (DENY)"},
+        {"DENY_UI_OVERRIDE", "eaUIPreviewReasonDenyOverride", "محجوب: استثناء حظر مخصص للمستخدم"},
+        {"ALLOW_ROLE_RULE", "eaUIPreviewReasonAllowRoleRule", "مسموح: قاعدة وصول صريحة لدور الشخص (ALLOW)"},
+        {"ALLOW_UI_OVERRIDE", "eaUIPreviewReasonAllowOverride", "مسموح: استثناء سماح مخصص للمستخدم"},
+    };
+    for (const auto& w : words) {
+        if (reason == QLatin1String(w.code)) return eaTr(QString::fromLatin1(w.key), {}, QString::fromUtf8(w.arabic));
+    }
     return reason;
+}
+
+QString dataRefusalText(const Json& decision) {
+    const QString refusal = textMember(decision, "data_refusal");
+    const TranslationArgs permission{
+        {QStringLiteral("permission"), listMember(decision, "missing_permissions").join(QStringLiteral(", "))}};
+    if (refusal == QLatin1String("MISSING_PERMISSION"))
+        return eaTr(QStringLiteral("eaUIPreviewDataRefusedPermission"), permission);
+    if (refusal == QLatin1String("OUTSIDE_SCOPE")) return eaTr(QStringLiteral("eaUIPreviewDataRefusedScope"), permission);
+    if (refusal == QLatin1String("APPLICATION_NOT_ACTIVE")) return eaTr(QStringLiteral("eaUIPreviewDataRefusedApplication"));
+    return refusal;
 }
 
 }  // namespace nuvra::ui_access

@@ -27,8 +27,14 @@ QString counterText(const Json& summary, const char* key);
 // Only "ALLOW" in any letter case allows.
 bool isAllowedDecision(const Json& decision);
 
-// The reason code in words; an unknown code as sent.
+// The reason code in words, in the interface language; an unknown code as sent.
 QString reasonText(const QString& reason);
+
+// Why a shown screen's data stays refused ("data_refusal": a missing
+// permission, a permission held only at another facility, an application
+// that is not active), in the interface language; empty when its data
+// answers, an unknown code as sent.
+QString dataRefusalText(const Json& decision);
 
 // A member of `object` as text; empty when absent or not text.
 QString textMember(const Json& object, const char* key);

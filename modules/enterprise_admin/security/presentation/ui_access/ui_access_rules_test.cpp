@@ -3,9 +3,11 @@
 
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_rules.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_preview_rules.h"
+#include "platform/localization/catalog_store.h"
 #include "platform/network/http_exception.h"
 #include "platform/network/http_response.h"
 #include "platform/network/request_options.h"
+#include "sandbox/signed_in_stand_in.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,41 @@ TEST(UIAccessPreviewRules, DataWrappedOrNotCountersDecisionsAndReasons) {
     EXPECT_EQ(reasonText(QStringLiteral("deny_security")), QStringLiteral("deny_security"));
     EXPECT_EQ(reasonText(QString()), QString());
     EXPECT_EQ(listMember(Json{{"missing_permissions", Json::array({"a", 2})}}, "missing_permissions"), (QStringList{"a", "2"}));
+}
+
+TEST(UIAccessPreviewRules, ReasonsAndDataRefusalsReadInTheInterfaceLanguage) {
+    const Json permission{
+        {"decision", "ALLOW"}, {"data_refusal", "MISSING_PERMISSION"}, {"missing_permissions", Json::array({"security.view"})}};
+    const Json scope{{"data_refusal", "OUTSIDE_SCOPE"}, {"missing_permissions", Json::array({"laboratory.result.view"})}};
+    const struct {
+        const char* language;
+        const char* allowedByPermissions;
+        const char* allowedByRule;
+        const char* missingPermission;
+        const char* outsideScope;
+        const char* notActive;
+    } cases[] = {
+        {"ar", "مسموح: يستوفي كافة الصلاحيات المطلوبة", "مسموح: قاعدة وصول صريحة لدور الشخص (ALLOW)",
+         "ظاهرة، لكن بياناتها تبقى محجوبة: تنقصه الصلاحية security.view",
+         "ظاهرة، لكن بياناتها تبقى محجوبة: الصلاحية laboratory.result.view ممنوحة في منشأة أخرى فقط",
+         "ظاهرة، لكن بياناتها تبقى محجوبة: التطبيق غير مفعّل في هذه المؤسسة"},
+        {"en", "Allowed: meets every required permission", "Allowed: an explicit rule of the person's role (ALLOW)",
+         "Shown, but its data stays refused: the permission security.view is missing",
+         "Shown, but its data stays refused: laboratory.result.view is held only at another facility",
+         "Shown, but its data stays refused: the application is not active in this organization"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        sandbox::testsupport::SignedInStandIn::useLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(reasonText(QStringLiteral("ALLOWED_PERMISSIONS")), QString::fromUtf8(c.allowedByPermissions));
+        EXPECT_EQ(reasonText(QStringLiteral("ALLOW_ROLE_RULE")), QString::fromUtf8(c.allowedByRule));
+        EXPECT_EQ(dataRefusalText(permission), QString::fromUtf8(c.missingPermission));
+        EXPECT_EQ(dataRefusalText(scope), QString::fromUtf8(c.outsideScope));
+        EXPECT_EQ(dataRefusalText(Json{{"data_refusal", "APPLICATION_NOT_ACTIVE"}}), QString::fromUtf8(c.notActive));
+        EXPECT_EQ(dataRefusalText(Json{{"data_refusal", "SOMETHING_ELSE"}}), QStringLiteral("SOMETHING_ELSE"));
+        EXPECT_EQ(dataRefusalText(Json{{"decision", "ALLOW"}}), QString());
+    }
+    CatalogStore::instance().resetForTesting();
 }
 
 }  // namespace

@@ -283,6 +283,11 @@ QWidget* UserOverridesPage::overrideCard(const UserUIAccessOverrideDTO& item) {
     chip->setObjectName(allows ? QStringLiteral("overrideChipAllow") : QStringLiteral("overrideChipDeny"));
     design::watchRestyle(chip, [chip, colour] { chip->setLeadingIcon(QString(), design::controlThemeFor(chip).*colour); });
     row->addWidget(chip);
+    if (!item.id.isEmpty()) {
+        row->addWidget(button(
+            uiText("btnRemoveOverride", "إزالة"), "delete_outline", design::NuvraButtonVariant::text, "overrideRemove",
+            [this, item] { fireAndForget(removeOverride(item), QStringLiteral("override removal")); }, body));
+    }
     auto* card = new design::NuvraCard(body);
     card->setObjectName(QStringLiteral("overrideCard"));
     return card;
@@ -291,6 +296,21 @@ QWidget* UserOverridesPage::overrideCard(const UserUIAccessOverrideDTO& item) {
 void UserOverridesPage::renderList() {
     design::clearLayout(listColumn_, design::TakenWidgets::deletedLater);
     for (const UserUIAccessOverrideDTO& item : overrides_) listColumn_->addWidget(overrideCard(item));
+}
+
+QCoro::Task<> UserOverridesPage::removeOverride(UserUIAccessOverrideDTO item) {
+    QPointer<UserOverridesPage> self(this);
+    try {
+        auto removing = service_.removeUserUIAccessOverride(item.id);
+        co_await std::move(removing);
+    } catch (const std::exception& failure) {
+        if (self) design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error, overrideSaveErrorText(errorText(failure)));
+        co_return;
+    }
+    if (!self) co_return;
+    design::NuvraSnackBar::show(self, design::NuvraSnackBarType::success,
+                                uiText("msgOverrideRemoved", "أزيل الاستثناء؛ تتبع الشاشة أدوار الشخص من جديد"));
+    loadOverrides();
 }
 
 QCoro::Task<> UserOverridesPage::showAddOverrideDialog() {

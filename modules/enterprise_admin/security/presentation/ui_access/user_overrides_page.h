@@ -65,8 +65,8 @@ private:
     bool isSaving_ = false;
 };
 
-// The organization's per-person UI access overrides, listed and added; the
-// page offers no edit or removal.
+// The organization's per-person UI access overrides, listed, added and
+// removed (the screen then follows the person's roles again).
 class UserOverridesPage : public QWidget {
     Q_OBJECT
 public:
@@ -83,6 +83,8 @@ public:
     // Opens the add dialog; completes when it closes.
     QCoro::Task<> showAddOverrideDialog();
     void openPreview();
+    // Removes the override and reloads the list; a refusal shows its reason.
+    QCoro::Task<> removeOverride(UserUIAccessOverrideDTO item);
 
 private:
     QWidget* buildHeader();

@@ -30,6 +30,24 @@ QFont monospace() {
     return font;
 }
 
+// A line of text behind an icon on a light tint of `colour`, filling `box`.
+QLabel* tintedNote(QWidget* box, const QString& icon, QColor colour) {
+    box->setAutoFillBackground(true);
+    QPalette tint = box->palette();
+    QColor fill = colour;
+    fill.setAlpha(24);
+    tint.setColor(QPalette::Window, fill);
+    box->setPalette(tint);
+    auto* row = design::paddedRow(box, QMargins(8, 6, 8, 6));
+    auto* iconView = new design::IconView(box);
+    iconView->setIcon(icon, 16, colour);
+    row->addWidget(iconView);
+    QLabel* text = plainLabel({}, box);
+    text->setWordWrap(true);
+    row->addWidget(text, 1);
+    return text;
+}
+
 }  // namespace
 
 UserUIAccessStatCard::UserUIAccessStatCard(QString icon, QColor color, QString label, QWidget* parent)
@@ -115,22 +133,17 @@ UserUIAccessScreenCard::UserUIAccessScreenCard(QWidget* parent) : QWidget(parent
     badge_ = new design::NuvraBadge({}, design::NuvraBadgeVariant::success, inner);
     first->addWidget(badge_, 0, Qt::AlignTop);
     column->addLayout(first);
+    const design::ControlTheme theme = design::controlThemeFor(this);
     auto* reasonBox = new QWidget(inner);
     reasonBox->setObjectName(QStringLiteral("uiPreviewReasonBox"));
-    reasonBox->setAutoFillBackground(true);
-    QPalette tint = reasonBox->palette();
-    QColor fill = design::controlThemeFor(this).info;
-    fill.setAlpha(24);
-    tint.setColor(QPalette::Window, fill);
-    reasonBox->setPalette(tint);
-    auto* reasonRow = design::paddedRow(reasonBox, QMargins(8, 6, 8, 6));
-    auto* info = new design::IconView(reasonBox);
-    info->setIcon(QStringLiteral("info_outline"), 16, design::controlThemeFor(this).info);
-    reasonRow->addWidget(info);
-    reason_ = plainLabel({}, reasonBox);
-    reason_->setWordWrap(true);
-    reasonRow->addWidget(reason_, 1);
+    reason_ = tintedNote(reasonBox, QStringLiteral("info_outline"), theme.info);
     column->addWidget(reasonBox);
+    // A screen shown whose data the person still may not read says so.
+    dataRefusalBox_ = new QWidget(inner);
+    dataRefusalBox_->setObjectName(QStringLiteral("uiPreviewDataRefusal"));
+    dataRefusal_ = tintedNote(dataRefusalBox_, QStringLiteral("lock_outline"), theme.danger);
+    dataRefusalBox_->hide();
+    column->addWidget(dataRefusalBox_);
     permissions_ = new QWidget(inner);
     permissionsLayout_ = design::flushColumn(permissions_);
     column->addWidget(permissions_);
@@ -186,6 +199,8 @@ void UserUIAccessScreenCard::setScreen(const QString& screenCode, const Json& de
     badge_->setBadge(eaTr(allowed_ ? QStringLiteral("eaUIPreviewDecisionAllowed") : QStringLiteral("eaUIPreviewDecisionDenied")),
                      allowed_ ? design::NuvraBadgeVariant::success : design::NuvraBadgeVariant::error);
     reason_->setText(reasonText(textMember(decision, "reason")));
+    dataRefusal_->setText(allowed_ ? dataRefusalText(decision) : QString());
+    dataRefusalBox_->setVisible(!dataRefusal_->text().isEmpty());
     missing_ = listMember(decision, "missing_permissions");
     required_ = listMember(decision, "required_capabilities");
     design::clearLayout(permissionsLayout_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
@@ -210,5 +225,8 @@ void UserUIAccessScreenCard::setScreen(const QString& screenCode, const Json& de
 
 QString UserUIAccessScreenCard::titleText() const { return title_->text(); }
 QString UserUIAccessScreenCard::reasonShown() const { return reason_->text(); }
+QString UserUIAccessScreenCard::dataRefusalShown() const {
+    return dataRefusalBox_->isHidden() ? QString() : dataRefusal_->text();
+}
 
 }  // namespace nuvra::ui_access

@@ -51,6 +51,8 @@ public:
 
     QString titleText() const;
     QString reasonShown() const;
+    // Why the shown screen's data stays refused; empty when the strip is hidden.
+    QString dataRefusalShown() const;
     bool showsAllowed() const { return allowed_; }
     QStringList missingShown() const { return missing_; }
     QStringList requiredShown() const { return required_; }
@@ -65,6 +67,8 @@ private:
     QLabel* codeLine_;
     design::NuvraBadge* badge_;
     QLabel* reason_;
+    QWidget* dataRefusalBox_;
+    QLabel* dataRefusal_;
     QWidget* permissions_;
     QVBoxLayout* permissionsLayout_;
 };
