@@ -85,7 +85,7 @@ QString reasonText(const QString& reason) {
         {"DENY_SECURITY", "eaUIPreviewReasonDenySecurity", "محجوب: تنقصه صلاحيات أمنية أساسية"},
         {"DENY_ROLE_RULE", "eaUIPreviewReasonDenyRoleRule", "محجوب: قاعدة وصول صريحة للدور الأمني (DENY)"},
         {"DENY_UI_OVERRIDE", "eaUIPreviewReasonDenyOverride", "محجوب: استثناء حظر مخصص للمستخدم"},
-        {"ALLOW_ROLE_RULE", "eaUIPreviewReasonAllowRoleRule", "مسموح: قاعدة وصول صريحة لدور الشخص (ALLOW)"},
+        {"ALLOW_ROLE_RULE", "eaUIPreviewReasonAllowRoleRule", "مسموح: قاعدة وصول صريحة لدور الشخص (سماح)"},
         {"ALLOW_UI_OVERRIDE", "eaUIPreviewReasonAllowOverride", "مسموح: استثناء سماح مخصص للمستخدم"},
     };
     for (const auto& w : words) {

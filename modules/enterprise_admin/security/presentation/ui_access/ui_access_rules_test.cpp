@@ -237,7 +237,7 @@ TEST(UIAccessPreviewRules, ReasonsAndDataRefusalsReadInTheInterfaceLanguage) {
         const char* outsideScope;
         const char* notActive;
     } cases[] = {
-        {"ar", "مسموح: يستوفي كافة الصلاحيات المطلوبة", "مسموح: قاعدة وصول صريحة لدور الشخص (ALLOW)",
+        {"ar", "مسموح: يستوفي كافة الصلاحيات المطلوبة", "مسموح: قاعدة وصول صريحة لدور الشخص (سماح)",
          "ظاهرة، لكن بياناتها تبقى محجوبة: تنقصه الصلاحية security.view",
          "ظاهرة، لكن بياناتها تبقى محجوبة: الصلاحية laboratory.result.view ممنوحة في منشأة أخرى فقط",
          "ظاهرة، لكن بياناتها تبقى محجوبة: التطبيق غير مفعّل في هذه المؤسسة"},
