@@ -67,6 +67,39 @@ TEST_F(ScreenRulesAgainstStandIn, AnAllowRuleShowsTheScreenWhileItsDataStaysRefu
     EXPECT_EQ(readString(uiAccessOf(kRuleHolderEmail)["screens"]["security_audit"], "decision"), QStringLiteral("DENY"));
 }
 
+TEST_F(ScreenRulesAgainstStandIn, APermissionHeldOnlyAtAnotherFacilityIsNamedAsTheScope) {
+    // The viewer joins the education department holding the audit right there only.
+    const QString auditor = customRole(QStringLiteral("DEPARTMENT_AUDITOR"), {QStringLiteral("security.view")});
+    const JourneyAnswer invited = as(journey::adminEmail, "POST", QStringLiteral("/api/v1/organizations/invitations/"),
+                                     Json{{"email", kRuleHolderEmail.toStdString()},
+                                          {"organization_id", demo::organizationId.toStdString()},
+                                          {"facility_id", demo::educationFacilityId.toStdString()},
+                                          {"security_role_id", auditor.toStdString()}},
+                                     demo::educationFacilityId);
+    ASSERT_EQ(invited.status, 200) << invited.json.dump();
+    const JourneyAnswer accepted = call(tokenOf(kRuleHolderEmail), "POST",
+                                        QStringLiteral("/api/v1/organizations/invitations/") + readString(invited.data(), "id") +
+                                            QStringLiteral("/accept-for-me/"),
+                                        nullptr, QString(), QString());
+    ASSERT_EQ(accepted.status, 200) << accepted.json.dump();
+    const QString audit = QStringLiteral("/api/v1/identity/audit_logs/");
+    ASSERT_EQ(as(kRuleHolderEmail, "GET", audit, nullptr, demo::educationFacilityId).status, 200);
+    ASSERT_EQ(as(kRuleHolderEmail, "GET", audit).status, 403);
+
+    const JourneyAnswer shown = as(journey::adminEmail, "POST", QStringLiteral("/api/v1/organizations/user-access-overrides/"),
+                                   Json{{"person_id", demo::users::labViewer.toStdString()},
+                                        {"facility", nullptr},
+                                        {"screen", "security_audit"},
+                                        {"override_type", "ALLOW"},
+                                        {"reason", ""}});
+    ASSERT_EQ(shown.status, 201) << shown.json.dump();
+    const Json previewed = previewOf(demo::users::labViewer, "security_audit");
+    EXPECT_EQ(readString(previewed, "decision"), QStringLiteral("ALLOW")) << previewed.dump();
+    EXPECT_EQ(readString(previewed, "reason"), QStringLiteral("ALLOW_UI_OVERRIDE"));
+    EXPECT_EQ(readString(previewed, "data_refusal"), QStringLiteral("OUTSIDE_SCOPE"));
+    EXPECT_EQ(readStringList(previewed, "missing_permissions"), QStringList{QStringLiteral("security.view")});
+}
+
 TEST_F(ScreenRulesAgainstStandIn, OneHeldRolesDenyOutweighsAnothersAllow) {
     const QString opening = customRole(QStringLiteral("AUDIT_OPENER"), {QStringLiteral("laboratory.result.view")});
     const QString closing = customRole(QStringLiteral("AUDIT_CLOSER"), {QStringLiteral("security.view")});
