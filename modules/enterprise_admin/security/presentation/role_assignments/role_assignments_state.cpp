@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/integration/identity_adapter.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
+#include "modules/enterprise_admin/security/repositories/refusal_text.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/network/http_exception.h"
 
@@ -12,20 +13,6 @@ namespace nuvra {
 
 using design::NuvraSnackBarType;
 using namespace role_assignments;
-
-namespace {
-
-// The failure text, with the server's own message when it sent one.
-QString failureText(const QString& base, const std::exception& failure) {
-    const auto* http = dynamic_cast<const HttpException*>(&failure);
-    if (!http || !http->response() || !http->response()->data.is_object()) return base;
-    const Json& body = http->response()->data;
-    const auto message = body.find("message");
-    if (message == body.end() || !message->is_string() || message->get_ref<const std::string&>().empty()) return base;
-    return base + u'\n' + QString::fromStdString(message->get<std::string>());
-}
-
-}  // namespace
 
 RoleAssignmentsState::RoleAssignmentsState(SecurityService& security, const IdentityAdapter& identity, Params params,
                                            QObject* parent)
@@ -141,7 +128,7 @@ QCoro::Task<bool> RoleAssignmentsState::sendAssignment(Send send) {
         auto sending = send();
         co_await std::move(sending);
     } catch (const std::exception& error) {
-        failure = failureText(texts::assignFailed(), error);
+        failure = withServerMessage(texts::assignFailed(), error);
     }
     if (!self) co_return false;
     assigning_ = false;

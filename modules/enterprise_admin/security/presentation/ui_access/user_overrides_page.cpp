@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_rules.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
+#include "modules/enterprise_admin/security/repositories/refusal_text.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/common/async.h"
@@ -132,7 +133,9 @@ QCoro::Task<> AddOverrideDialog::save() {
             isSaving_ = false;
             render();
         }
-        if (page) design::NuvraSnackBar::show(page, design::NuvraSnackBarType::error, overrideSaveErrorText(errorText(failure)));
+        if (page)
+            design::NuvraSnackBar::show(page, design::NuvraSnackBarType::error,
+                                        withServerMessage(overrideSaveErrorText(errorText(failure)), failure));
         co_return;
     }
     // A dialog closed meanwhile does not stop the reload.
@@ -304,7 +307,9 @@ QCoro::Task<> UserOverridesPage::removeOverride(UserUIAccessOverrideDTO item) {
         auto removing = service_.removeUserUIAccessOverride(item.id);
         co_await std::move(removing);
     } catch (const std::exception& failure) {
-        if (self) design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error, overrideSaveErrorText(errorText(failure)));
+        if (self)
+            design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error,
+                                        withServerMessage(overrideSaveErrorText(errorText(failure)), failure));
         co_return;
     }
     if (!self) co_return;

@@ -228,6 +228,45 @@ TEST_F(OverridesPage, AddSendsTrimmedEntriesWithANullFacilityAndReloads) {
     EXPECT_EQ(shownStates.front(), State::loading);  // the reload shows the indicator first
 }
 
+TEST_F(OverridesPage, ACardWithAnIdRemovesItsOverrideAndARefusalKeepsTheList) {
+    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("en"));
+    backend.on("GET", kOverrides)
+        .reply(
+            200,
+            Json{
+                {"results",
+                 Json::array(
+                     {Json{{"id", "ovr-1"}, {"person_id", "per-1"}, {"screen_code", "security_audit"}, {"override_type", "DENY"}},
+                      Json{{"person_id", "per-2"}, {"screen", "/enterprise/profile"}}})}});
+    UserOverridesPage page(service.get());
+    design::NuvraToastHost toasts(&page);
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.state() == State::listed; }));
+    QCoreApplication::processEvents();
+    // Only an override the server names can be removed.
+    const auto removes = page.list()->findChildren<design::NuvraButton*>(QStringLiteral("overrideRemove"));
+    ASSERT_EQ(removes.size(), 1);
+    const QString path = kOverrides + QStringLiteral("ovr-1/");
+
+    backend.on("DELETE", path).reply(404, Json{{"code", "NOT_FOUND"}, {"message", "The override no longer exists."}});
+    removes.front()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.current() != nullptr; }));
+    EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::error);
+    EXPECT_TRUE(toasts.current()->message().contains(QStringLiteral("The override no longer exists.")))
+        << toasts.current()->message().toStdString();
+    EXPECT_EQ(page.state(), State::listed);
+    EXPECT_EQ(page.overrides().size(), 2u);
+
+    backend.on("DELETE", path).reply(204, nullptr);
+    backend.on("GET", kOverrides).reply(200, Json{{"results", Json::array()}});
+    page.list()->findChild<design::NuvraButton*>(QStringLiteral("overrideRemove"))->click();
+    ASSERT_TRUE(waitUntil([&] { return page.state() == State::empty; }));
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("DELETE"), path).size(), 2u);
+    ASSERT_NE(toasts.current(), nullptr);
+    EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::success);
+}
+
 TEST_F(OverridesPage, AClosedDialogStillReloadsAfterItsSaveSucceeds) {
     UserOverridesPage page(service.get());
     page.show();
