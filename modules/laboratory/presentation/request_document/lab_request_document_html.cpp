@@ -245,13 +245,12 @@ QString signatures() {
            box(e("lbl_sig_official_approval"), field("lbl_sig_stamp_approval")) + QStringLiteral("</tr></table>");
 }
 
-QString footer(const QDate& printDate) {
-    return QStringLiteral(
-               "<hr style=\"border-style:dashed; border-color:#94a3b8;\"/>"
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"font-size:6.5pt; color:#94a3b8;\"><tr>"
-               "<td width=\"50%\" align=\"right\">%1</td><td width=\"50%\" align=\"left\">%2: %3</td></tr></table>")
-        .arg(e("lbl_official_platform_doc_footer"), e("lbl_print_date"),
-             ltr(html(printDate.toString(QStringLiteral("yyyy-MM-dd")))));
+// The faces in order of preference; Cairo only when the font loader made it usable.
+QStringList documentFamilies(bool cairoAvailable) {
+    QStringList families;
+    if (cairoAvailable) families << QStringLiteral("Cairo");
+    families << QStringLiteral("Noto Sans Arabic") << QStringLiteral("Noto Naskh Arabic") << QStringLiteral("sans-serif");
+    return families;
 }
 
 }  // namespace
@@ -270,16 +269,28 @@ QString labDocumentTitle(const LaboratoryRequestDTO& request) {
 QString buildA4DocumentHtml(const LabRequestDocumentContent& content) {
     const QString facility = labDocumentFacilityName(content);
     QStringList families;
-    if (content.cairoAvailable) families << QStringLiteral("'Cairo'");
-    families << QStringLiteral("'Noto Sans Arabic'") << QStringLiteral("'Noto Naskh Arabic'") << QStringLiteral("sans-serif");
+    for (const QString& family : documentFamilies(content.cairoAvailable))
+        families << (family == QLatin1String("sans-serif") ? family : QLatin1Char('\'') + family + QLatin1Char('\''));
     return QStringLiteral(
                "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\"/><title>%1</title>"
                "<style>td, th { font-size: 7pt; line-height: 85%; } p { line-height: 90%; }</style></head>"
                "<body dir=\"rtl\" style=\"font-family:%2; font-size:9pt; color:#1a1a1a; background-color:#ffffff;\">")
                .arg(html(labDocumentTitle(content.request)), families.join(QStringLiteral(", "))) +
            headerBand(content, facility) + contextTable(content.request) + testsTable(content.request) +
-           samplesSection(content, facility) + verificationStrip(content.request) + signatures() + footer(content.printDate) +
+           samplesSection(content, facility) + verificationStrip(content.request) + signatures() +
            QStringLiteral("</body></html>");
+}
+
+RequestDocumentFooter labDocumentFooter(const LabRequestDocumentContent& content) {
+    RequestDocumentFooter footer;
+    footer.start = t("lbl_official_platform_doc_footer");
+    // The date reads left to right inside the right-to-left line.
+    footer.end = t("lbl_print_date") + QStringLiteral(": ") + QChar(0x200E) +
+                 content.printDate.toString(QStringLiteral("yyyy-MM-dd")) + QChar(0x200E);
+    footer.font.setFamilies(documentFamilies(content.cairoAvailable));
+    footer.font.setPointSizeF(6.5);
+    footer.rightToLeft = true;
+    return footer;
 }
 
 }  // namespace nuvra::lab
