@@ -19,6 +19,7 @@
 #include "platform/routing/service/platform_routing_service.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/screenshots.h"
@@ -41,8 +42,7 @@ namespace {
 
 const QString kCubeTest = QStringLiteral("t-6f1c2a10-0000-4000-8000-00000000a005-CONC-CUBE");
 const QString kCubeResult = QStringLiteral("rs-demo-1");
-const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
-const QString kReviewerEmail = QStringLiteral("lab.reviewer@demo.nuvra.local");
+namespace world = nuvra::testing::demo_ids;
 
 class LabResultReviewRoad : public testing::StandInProcessFixture {
 protected:
@@ -186,7 +186,7 @@ protected:
 
 TEST_F(LabResultReviewRoad, TheReviewerCorrectsAResultInReviewAndVerifiesIt) {
     // The technician enters the final values and submits them.
-    signInAs(sandbox::demo::users::technician, kTechnicianEmail);
+    signInAs(world::users::technician, world::emails::technician);
     LabResultDetailScreen* screen = openResultEntry();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->controller().isEditable());
@@ -205,7 +205,7 @@ TEST_F(LabResultReviewRoad, TheReviewerCorrectsAResultInReviewAndVerifiesIt) {
     EXPECT_EQ(submitted.values["strength_mpa"].value("evaluation_status", ""), "LOW");
 
     // The reviewer sees what was submitted, corrects the load and verifies.
-    signInAs(sandbox::demo::users::labReviewer, kReviewerEmail);
+    signInAs(world::users::labReviewer, world::emails::labReviewer);
     screen = openResultEntry();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->controller().status(), LabResultStatus::readyForReview);
@@ -227,7 +227,7 @@ TEST_F(LabResultReviewRoad, TheReviewerCorrectsAResultInReviewAndVerifiesIt) {
 
     const Stored verified = stored();
     EXPECT_EQ(verified.status, "VERIFIED");
-    EXPECT_EQ(verified.author, sandbox::demo::users::labReviewer.toStdString()) << "the correction is the reviewer's revision";
+    EXPECT_EQ(verified.author, world::users::labReviewer.toStdString()) << "the correction is the reviewer's revision";
     EXPECT_EQ(verified.values.at("load_kn").value("numeric_value", 0.0), 742.5);
     EXPECT_EQ(verified.values.at("strength_mpa").value("numeric_value", 0.0), 33.0);
     EXPECT_EQ(verified.values.at("strength_mpa").value("evaluation_status", ""), "PASS");
