@@ -74,9 +74,13 @@ QString tableStart() {
         "style=\"border-color:#cbd5e1; border-style:solid; font-size:8pt;\">");
 }
 
+// A column given no share takes the width the others leave.
+constexpr int kRemainingWidth = 0;
+
 QString head(const QString& text, int percent, bool centred = false) {
-    return QStringLiteral("<th width=\"%1%\" align=\"%2\" style=\"background-color:#f1f5f9;\">%3</th>")
-        .arg(percent)
+    const QString width = percent == kRemainingWidth ? QString() : QStringLiteral(" width=\"%1%\"").arg(percent);
+    return QStringLiteral("<th%1 align=\"%2\" style=\"background-color:#f1f5f9;\">%3</th>")
+        .arg(width)
         .arg(centred ? QStringLiteral("center") : QStringLiteral("right"), text);
 }
 
@@ -181,8 +185,10 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
                     e("prt_overall_receipt"),
                     badge(received, field, "prt_awaiting_visit", "prt_awaiting_customer", "prt_received_all")) +
            siteRow(content, facility, field) + QStringLiteral("</table>");
+    // Receipt badges are never wrapped (longer in English than in Arabic); the test
+    // column gives up the width they need.
     out += tableStart() + QStringLiteral("<tr>") + head(QStringLiteral("#"), 4, true) + head(e("prt_col_barcode"), 22) +
-           head(e("prt_col_material"), 28) + head(e("prt_col_test"), 24) + head(e("prt_col_delivery"), 10, true) +
+           head(e("prt_col_material"), 28) + head(e("prt_col_test"), kRemainingWidth) + head(e("prt_col_delivery"), 10, true) +
            head(e("prt_col_receipt"), 12, true) + QStringLiteral("</tr>");
     const QString sub = QStringLiteral("<br/><span style=\"font-size:6pt; color:%1;\">%2</span>").arg(QLatin1String(kGrey));
     for (const LabDocumentSampleRow& row : LabRequestDocumentRows::sampleRows(r, content.samples)) {
@@ -200,7 +206,7 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
         if (row.receiptNote) receipt += sub.arg(html(*row.receiptNote));
         out += QStringLiteral(
                    "<tr><td align=\"center\"><b>%1</b></td><td>%2</td><td>%3</td><td>%4</td>"
-                   "<td align=\"center\">%5</td><td align=\"center\">%6</td></tr>")
+                   "<td align=\"center\">%5</td><td align=\"center\" style=\"white-space:nowrap;\">%6</td></tr>")
                    .arg(row.number)
                    .arg(barcode, material, test, deliveryPill(field), receipt);
     }

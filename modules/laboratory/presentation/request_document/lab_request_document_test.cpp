@@ -283,23 +283,27 @@ QByteArray printedPdf(const RequestDocument& document, const QTemporaryDir& fold
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST_F(LabRequestDocumentTest, ADemoRequestInArabicFitsOneA4Page) {
-    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
-    const RequestDocument document = demoDocument();
-    ASSERT_FALSE(document.logo.isNull());
-    ASSERT_FALSE(document.qr.isNull());
+// English labels run longer than Arabic ones: the page still holds everything, signatures included.
+TEST_F(LabRequestDocumentTest, ADemoRequestFitsOneA4PageInArabicAndInEnglish) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        const RequestDocument document = demoDocument();
+        ASSERT_FALSE(document.logo.isNull());
+        ASSERT_FALSE(document.qr.isNull());
 
-    QTemporaryDir folder;
-    printedPdf(document, folder);
-    EXPECT_EQ(pdfPages(folder.filePath(QStringLiteral("request.pdf"))), 1);
+        QTemporaryDir folder;
+        printedPdf(document, folder);
+        EXPECT_EQ(pdfPages(folder.filePath(QStringLiteral("request.pdf"))), 1);
 
-    QPrinter measure(QPrinter::HighResolution);
-    measure.setPageLayout(requestDocumentPageLayout());
-    EXPECT_EQ(measure.pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(measure.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12, 10, 12, 10));
-    const std::unique_ptr<QTextDocument> laidOut = layoutRequestDocument(document, measure);
-    EXPECT_EQ(laidOut->pageCount(), 1);
-    savePages(*laidOut, document.footer, QStringLiteral("request_document_ar"));
+        QPrinter measure(QPrinter::HighResolution);
+        measure.setPageLayout(requestDocumentPageLayout());
+        EXPECT_EQ(measure.pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(measure.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12, 10, 12, 10));
+        const std::unique_ptr<QTextDocument> laidOut = layoutRequestDocument(document, measure);
+        EXPECT_EQ(laidOut->pageCount(), 1);
+        savePages(*laidOut, document.footer, QStringLiteral("request_document_") + language);
+    }
 }
 
 // The footer's note sits at the start (right) edge of the printable width and
