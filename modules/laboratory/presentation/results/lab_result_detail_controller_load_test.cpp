@@ -14,7 +14,16 @@ using test::kStagedPath;
 using test::kTestPath;
 using test::ResultFixture;
 
+// The screen's language for one test, put back to the default after it.
+struct ScreenLanguage {
+    explicit ScreenLanguage(const char* language) {
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+    }
+    ~ScreenLanguage() { PlatformLocalizationEngine::resetForTesting(); }
+};
+
 TEST(LabResultDetailControllerLoad, ReadsBothDraftsThenTheSchemaAndSeedsFinalValues) {
+    const ScreenLanguage arabic("ar");
     ResultFixture f;
     const Json preliminary{{"preliminary_values", Json::array({{{"parameter_code", "mass"}, {"value", "2"}, {"unit", "KG"}},
                                                                {{"parameter_code", "note"}, {"value", "cracked"}},
@@ -86,7 +95,7 @@ TEST(LabResultDetailControllerLoad, FieldLabelsFollowTheScreensLanguage) {
                         {"tr", QStringLiteral("الحمل")}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language);
-        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(row.language)));
+        const ScreenLanguage screen(row.language);
         ResultFixture f;
         f.script(Json::object(), Json::object());
         auto controller = f.loaded(f.inputs());
@@ -94,7 +103,6 @@ TEST(LabResultDetailControllerLoad, FieldLabelsFollowTheScreensLanguage) {
         EXPECT_EQ(labFieldValue(controller->fieldLabels(), "mass"), "Mass");
         EXPECT_EQ(labFieldValue(controller->fieldLabels(), "strength"), "Strength");
     }
-    PlatformLocalizationEngine::resetForTesting();
 }
 
 // What a label says (a sum, a total) decides what is calculated: that reading
@@ -113,7 +121,7 @@ TEST(LabResultDetailControllerLoad, TheScreensLanguageNeverChangesWhatIsCalculat
                         {"reference_rules", Json::array()}}}};
     for (const char* language : {"ar", "en"}) {
         SCOPED_TRACE(language);
-        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        const ScreenLanguage screen(language);
         ResultFixture f;
         f.script(Json::object(), Json::object(), schema);
         auto controller = f.loaded(f.inputs());
@@ -124,7 +132,6 @@ TEST(LabResultDetailControllerLoad, TheScreensLanguageNeverChangesWhatIsCalculat
         EXPECT_EQ(labFieldValue(controller->preliminaryValues(), "weighed"), "7");
         EXPECT_EQ(labFieldValue(controller->preliminaryValues(), "summed"), "12.00");
     }
-    PlatformLocalizationEngine::resetForTesting();
 }
 
 TEST(LabResultDetailControllerLoad, StagedValuesOnlyWhenTheDraftGaveNone) {
