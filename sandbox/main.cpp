@@ -4,6 +4,7 @@
 #include "sandbox/education/education_family.h"
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
+#include "sandbox/notifications/dispatch_worker.h"
 #include "sandbox/notifications/notification_ticker.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
             notificationTicker = notifications::startNotificationTicker(server, options.notifyEverySeconds);
         }
         const auto reminderSweep = tasks::startReminderSweep(server, std::chrono::seconds(1));
+        std::unique_ptr<QTimer> dispatchWorker;
+        if (!options.holdDispatches) dispatchWorker = notifications::startDispatchWorker(server, std::chrono::seconds(1));
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         if (notificationTicker) {
             std::printf("a new notification for every demo user each %d seconds\n", options.notifyEverySeconds);
         }
+        if (!dispatchWorker) std::printf("notification dispatches are held: they stay queued\n");
         if (gateway) std::printf("classroom gateway (svc): %s\n", qPrintable(gateway->serviceText()));
         std::fflush(stdout);
         return app.exec();

@@ -70,7 +70,10 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     const QCommandLineOption addressSeconds(QStringLiteral("attachment-url-seconds"),
                                             QStringLiteral("Lifetime of signed support attachment addresses (default 900)."),
                                             QStringLiteral("seconds"));
-    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds, notifySeconds, addressSeconds});
+    const QCommandLineOption holdDispatches(
+        QStringLiteral("hold-dispatches"),
+        QStringLiteral("Leave notification dispatches queued (the console then shows the pipeline's lag)."));
+    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds, notifySeconds, addressSeconds, holdDispatches});
     if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty()) {
         throw std::invalid_argument("unexpected argument: " + parser.positionalArguments().first().toStdString());
@@ -92,6 +95,7 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     if (parser.isSet(addressSeconds))
         options.attachmentUrlSeconds = readSeconds(parser.value(addressSeconds), 86400, "attachment address lifetime");
     options.reset = parser.isSet(reset);
+    options.holdDispatches = parser.isSet(holdDispatches);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
     return options;
 }

@@ -40,7 +40,7 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
 
     const SandboxOptions fromArgs =
         parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100", "--password-rounds", "700",
-               "--edu-slot-seconds", "2", "--notify-every-seconds", "30", "--attachment-url-seconds", "3"},
+               "--edu-slot-seconds", "2", "--notify-every-seconds", "30", "--attachment-url-seconds", "3", "--hold-dispatches"},
               env);
     EXPECT_EQ(fromArgs.port, 9100);
     EXPECT_EQ(fromArgs.databasePath, "/tmp/arg.sqlite");
@@ -51,6 +51,8 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromArgs.notifyEverySeconds, 30);
     EXPECT_EQ(fromArgs.attachmentUrlSeconds, 3);
     EXPECT_EQ(fromEnv.attachmentUrlSeconds, 15 * 60);
+    EXPECT_TRUE(fromArgs.holdDispatches);
+    EXPECT_FALSE(fromEnv.holdDispatches);
 }
 
 TEST(SandboxOptions, RefusesBadValues) {

@@ -34,6 +34,7 @@ inline const QString& labAdministrator = sandbox::demo::users::labAdmin;
 inline const QString& technician = sandbox::demo::users::technician;
 inline const QString& labDirector = sandbox::demo::users::labDirector;
 inline const QString& labViewer = sandbox::demo::users::labViewer;
+inline const QString& labReviewer = sandbox::demo::users::labReviewer;
 }  // namespace users
 
 // The sign-in emails of some of them.
@@ -41,6 +42,7 @@ namespace emails {
 inline const QString& administrator = sandbox::demo::adminEmail;
 inline const QString technician = QStringLiteral("lab.technician@demo.nuvra.local");
 inline const QString labDirector = QStringLiteral("lab.director@demo.nuvra.local");
+inline const QString labReviewer = QStringLiteral("lab.reviewer@demo.nuvra.local");
 inline const QString teacher = QStringLiteral("teacher@demo.nuvra.local");
 }  // namespace emails
 

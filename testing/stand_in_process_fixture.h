@@ -8,6 +8,7 @@
 
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,14 +21,16 @@ namespace nuvra::testing {
 class StandInProcessFixture : public ::testing::Test {
 protected:
     // `passwordWord` begins the run's password (it tells the runs apart in the stand-in's log);
-    // `email`, when not empty, is signed in as `token` before onStarted().
-    explicit StandInProcessFixture(const char* passwordWord, QString email = {})
-        : passwordWord_(QString::fromLatin1(passwordWord)), email_(std::move(email)) {}
+    // `email`, when not empty, is signed in as `token` before onStarted();
+    // `arguments` go to the program after the fixture's own.
+    explicit StandInProcessFixture(const char* passwordWord, QString email = {}, QStringList arguments = {})
+        : passwordWord_(QString::fromLatin1(passwordWord)), email_(std::move(email)), arguments_(std::move(arguments)) {}
 
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
         password = QStringLiteral("%1-%2-A1").arg(passwordWord_, QString::number(QRandomGenerator::global()->generate(), 16));
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure =
+            standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password, std::chrono::seconds(30), arguments_);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         if (!email_.isEmpty()) {
             token = standIn.signIn(email_, password);
@@ -47,6 +50,7 @@ protected:
 private:
     QString passwordWord_;
     QString email_;
+    QStringList arguments_;
 };
 
 }  // namespace nuvra::testing

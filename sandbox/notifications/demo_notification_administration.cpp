@@ -102,11 +102,15 @@ void seedDemoNotificationAdministration(SandboxServer& server) {
         {"DEAD_LETTER", "PUSH", "FIREBASE", "INVALID_DEVICE_TOKEN"},
         {"CANCELLED", "EMAIL", "SMTP", ""},
     };
-    const QString now = server.resources().timestampNow();
+    const QDateTime seededAt = server.database().now();
+    const QString now = SandboxDatabase::timestamp(seededAt);
     int n = 30;
     for (const auto& [status, channel, adapter, failure] : statuses) {
         const bool pending =
             QLatin1String(status) == QLatin1String("QUEUED") || QLatin1String(status) == QLatin1String("PROCESSING");
+        // The queued one has waited seven minutes: the worker takes it at once,
+        // and while it is held the console shows the lag.
+        const QDateTime queuedAt = QLatin1String(status) == QLatin1String("QUEUED") ? seededAt.addSecs(-420) : seededAt;
         add(server, dispatchesCollection, n,
             Json{{"dispatch_code", toStdString(QStringLiteral("DSP-%1").arg(n - 29, 4, 10, QLatin1Char('0')))},
                  {"notification_request_uuid", toStdString(demoId(60 + (n - 30) / 2))},
@@ -116,7 +120,7 @@ void seedDemoNotificationAdministration(SandboxServer& server) {
                  {"failure_code", failure},
                  {"failure_message_safe", *failure ? "The provider did not accept the message." : ""},
                  {"retry_count", *failure ? 3 : 0},
-                 {"queued_at", toStdString(now)},
+                 {"queued_at", toStdString(SandboxDatabase::timestamp(queuedAt))},
                  {"handled_at", pending ? "" : toStdString(now)},
                  {"delivery_attempts", Json::array()}});
         ++n;

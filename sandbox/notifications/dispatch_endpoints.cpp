@@ -21,15 +21,18 @@ Json dispatchJson(const ResourceRow& row) {
 
 bool isPending(const QString& status) { return status == u"QUEUED" || status == u"PROCESSING"; }
 
-// Counts by status, from the organization's dispatch table.
-Json summaryOf(SandboxServer& server, const Caller& caller, NotificationAdministrationSettings settings) {
+// Counts by status, from the organization's dispatch table; the pending
+// dispatches are the outbox.
+Json summaryOf(SandboxServer& server, const Caller& caller) {
     const std::vector<ResourceRow> rows = listManaged(server, dispatchesCollection, caller, QStringLiteral("dispatch_code"));
     QHash<QString, qint64> byStatus;
     QSet<QString> requests;
     QString oldestPendingAt, lastWorkerAt;
+    qint64 outbox = 0;
     for (const ResourceRow& row : rows) {
         const QString status = readString(row.document, "status");
         ++byStatus[status];
+        if (isPending(status)) ++outbox;
         requests.insert(readString(row.document, "notification_request_uuid"));
         const QString queuedAt = readString(row.document, "queued_at", row.createdAt);
         if (isPending(status) && (oldestPendingAt.isEmpty() || queuedAt < oldestPendingAt)) oldestPendingAt = queuedAt;
@@ -42,13 +45,7 @@ Json summaryOf(SandboxServer& server, const Caller& caller, NotificationAdminist
         const QDateTime oldest = QDateTime::fromString(oldestPendingAt, Qt::ISODateWithMs);
         if (oldest.isValid()) age = std::max<qint64>(0, oldest.secsTo(now));
     }
-    qint64 outbox = 0;
-    if (settings.lagging) {
-        age = 420;
-        outbox = 5;
-        oldestPendingAt = SandboxDatabase::timestamp(now.addSecs(-age));
-    }
-    const bool healthy = age <= kHealthyPendingSeconds && outbox == 0;
+    const bool healthy = age <= kHealthyPendingSeconds;
     Json out{{"requests", requests.size()},
              {"dispatches", qint64(rows.size())},
              {"queued", byStatus.value(QStringLiteral("QUEUED"))},
@@ -89,6 +86,7 @@ HttpReply transition(SandboxServer& server, const SandboxRequest& request, const
     if (QLatin1String(target) == QLatin1String("QUEUED")) {
         document["retry_count"] = readInt(document, "retry_count", 0) + 1;
         document["queued_at"] = toStdString(now);
+        document.erase("processing_at");
         document["failure_code"] = "";
         document["failure_message_safe"] = "";
     } else {
@@ -99,13 +97,12 @@ HttpReply transition(SandboxServer& server, const SandboxRequest& request, const
 
 }  // namespace
 
-void registerDispatchEndpoints(SandboxServer& server, NotificationAdministrationSettings settings) {
+void registerDispatchEndpoints(SandboxServer& server) {
     SandboxServer* s = &server;
     const QString base = QString::fromLatin1(kDispatches);
-    addAdministrationRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/notifications/operations/summary/"),
-                           [s, settings](const SandboxRequest&, const Caller& c, const PathParams&) {
-                               return HttpReply::envelope(summaryOf(*s, c, settings));
-                           });
+    addAdministrationRoute(
+        server, QStringLiteral("GET"), QStringLiteral("/api/v1/notifications/operations/summary/"),
+        [s](const SandboxRequest&, const Caller& c, const PathParams&) { return HttpReply::envelope(summaryOf(*s, c)); });
     addAdministrationRoute(server, QStringLiteral("GET"), base, [s](const SandboxRequest&, const Caller& c, const PathParams&) {
         Json results = Json::array();
         for (const ResourceRow& row : listManaged(*s, dispatchesCollection, c, QStringLiteral("dispatch_code")))

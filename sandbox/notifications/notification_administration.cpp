@@ -7,14 +7,9 @@
 
 namespace nuvra::sandbox::notifications {
 
-NotificationAdministrationSettings NotificationAdministrationSettings::fromEnvironment() {
-    const QString lag = qEnvironmentVariable("NUVRA_SANDBOX_NOTIFICATION_LAG").trimmed().toLower();
-    return {lag == QLatin1String("1") || lag == QLatin1String("true")};
-}
-
-void registerNotificationAdministrationEndpoints(SandboxServer& server, NotificationAdministrationSettings settings) {
+void registerNotificationAdministrationEndpoints(SandboxServer& server) {
     seedDemoNotificationAdministration(server);
-    registerDispatchEndpoints(server, settings);
+    registerDispatchEndpoints(server);
     registerProviderRouteEndpoints(server);
     registerTemplateEndpoints(server);
 }

@@ -7,25 +7,18 @@
 
 namespace nuvra::sandbox::notifications {
 
-// How the delivery pipeline of the stand-in behaves.
-struct NotificationAdministrationSettings {
-    // The operations summary reports a stuck pipeline (oldest pending 420 s,
-    // 5 outbox entries), so the console's lag warning can be seen.
-    bool lagging = false;
-
-    // NUVRA_SANDBOX_NOTIFICATION_LAG=1 turns lagging on.
-    static NotificationAdministrationSettings fromEnvironment();
-};
-
 // The right of the console's screen, held across the organization.
 inline const QString administrationRight = QStringLiteral("organization.manage");
 
 // Templates, provider routes, dispatches and the operations summary of one
 // organization of the X-Tenant-Id tenant, for callers holding the
 // administration right across it.
-void registerNotificationAdministrationEndpoints(SandboxServer& server, NotificationAdministrationSettings settings = {});
+// The operations summary reads the dispatches as they stand: the pending ones
+// are the outbox, and the pipeline lags once the oldest has waited over 300 s
+// (the dispatch worker, dispatch_worker.h, keeps it moving).
+void registerNotificationAdministrationEndpoints(SandboxServer& server);
 
-void registerDispatchEndpoints(SandboxServer& server, NotificationAdministrationSettings settings);
+void registerDispatchEndpoints(SandboxServer& server);
 void registerProviderRouteEndpoints(SandboxServer& server);
 void registerTemplateEndpoints(SandboxServer& server);
 void seedDemoNotificationAdministration(SandboxServer& server);
@@ -52,6 +45,5 @@ QString substitutePlaceholders(const QString& text, const Json& data);
 }  // namespace nuvra::sandbox::notifications
 
 namespace nuvra::sandbox {
-using notifications::NotificationAdministrationSettings;
 using notifications::registerNotificationAdministrationEndpoints;
 }  // namespace nuvra::sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/notifications/notification_administration.h"
 
+#include "sandbox/notifications/dispatch_worker.h"
+
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_test_support.h"
@@ -29,10 +31,10 @@ QString dispatchId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-00000
 
 class NotificationAdministrationStandIn : public testsupport::EndpointStandIn {
 protected:
-    explicit NotificationAdministrationStandIn(NotificationAdministrationSettings settings = {})
-        : EndpointStandIn({registerIdentityEndpoints,
-                           [settings](SandboxServer& server) { registerNotificationAdministrationEndpoints(server, settings); }},
-                          testsupport::ScopeHeaders::tenant) {
+    NotificationAdministrationStandIn()
+        : EndpointStandIn(
+              {registerIdentityEndpoints, [](SandboxServer& server) { registerNotificationAdministrationEndpoints(server); }},
+              testsupport::ScopeHeaders::tenant) {
         signInAs(kAdmin);
     }
 
@@ -55,21 +57,17 @@ protected:
     }
 };
 
-class LaggingStandIn : public NotificationAdministrationStandIn {
-protected:
-    LaggingStandIn() : NotificationAdministrationStandIn({true}) {}
-};
-
 TEST_F(NotificationAdministrationStandIn, DemoSnapshotCountsDispatchesAndHidesSecrets) {
     const Json summary = data(client.get(kBase + "operations/summary/"));
     EXPECT_EQ(summary["dispatches"], 8);
     EXPECT_EQ(summary["requests"], 4);
     for (const char* status : {"queued", "processing", "sent", "delivered", "failed", "dead_letter"})
         EXPECT_EQ(summary[status], 1) << status;
-    EXPECT_EQ(summary["outbox_pending"], 0);
-    EXPECT_LE(summary["oldest_pending_age_seconds"].get<int>(), 300);
-    EXPECT_TRUE(summary["is_pipeline_healthy"].get<bool>());
-    EXPECT_TRUE(summary["pipeline_warning"].is_null());
+    // No worker runs here: the demo's queued dispatch has waited seven minutes.
+    EXPECT_EQ(summary["outbox_pending"], 2);
+    EXPECT_GE(summary["oldest_pending_age_seconds"].get<int>(), 420);
+    EXPECT_FALSE(summary["is_pipeline_healthy"].get<bool>());
+    EXPECT_TRUE(summary["pipeline_warning"].is_string());
     EXPECT_TRUE(summary["oldest_pending_at"].is_string());
 
     const Json dispatches = data(client.get(kBase + "dispatches/"));
@@ -98,12 +96,64 @@ TEST_F(NotificationAdministrationStandIn, DemoSnapshotCountsDispatchesAndHidesSe
     EXPECT_EQ(numbers, (std::vector<int>{1, 3, 2}));
 }
 
-TEST_F(LaggingStandIn, LagSettingReportsAStuckPipeline) {
+// Each step of the worker ends what the last one took and takes what waits.
+TEST_F(NotificationAdministrationStandIn, TheWorkerMovesQueuedDispatchesToTheirOutcome) {
+    ResourceRow inApp;
+    inApp.collection = QLatin1String(dispatchesCollection);
+    inApp.tenant = demo::tenantId;
+    inApp.organization = demo::organizationId;
+    inApp.document = Json{{"dispatch_code", "DSP-IN-APP"},
+                          {"channel", "IN_APP"},
+                          {"provider_adapter", "INTERNAL"},
+                          {"status", "QUEUED"},
+                          {"failure_code", ""},
+                          {"delivery_attempts", Json::array()},
+                          {"queued_at", toStdString(server.resources().timestampNow())}};
+    const QString inAppId = server.resources().insert(inApp).id;
+    const auto statusOf = [&](const QString& uuid) {
+        const Json listed = data(client.get(kBase + "dispatches/"));
+        for (const Json& d : listed["results"]) {
+            if (d["uuid"] == uuid.toStdString()) return d;
+        }
+        return Json();
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+
+    EXPECT_EQ(advanceDispatches(server, now), 3) << "the processing push ends, the two queued are taken";
+    EXPECT_EQ(statusOf(dispatchId(0))["status"], "PROCESSING");
+    EXPECT_EQ(statusOf(inAppId)["status"], "PROCESSING");
+    const Json push = statusOf(dispatchId(1));
+    EXPECT_EQ(push["status"], "FAILED");
+    EXPECT_EQ(push["failure_code"], "PROVIDER_UNAVAILABLE");
+    ASSERT_EQ(push["delivery_attempts"].size(), 1u);
+    EXPECT_EQ(push["delivery_attempts"][0]["status"], "FAILED");
+    EXPECT_TRUE(push["delivery_attempts"][0]["retryable"].get<bool>());
+
+    EXPECT_EQ(advanceDispatches(server, now.addSecs(1)), 2);
+    const Json delivered = statusOf(inAppId);
+    EXPECT_EQ(delivered["status"], "DELIVERED");
+    EXPECT_EQ(delivered["failure_code"], "");
+    ASSERT_EQ(delivered["delivery_attempts"].size(), 1u);
+    EXPECT_EQ(delivered["delivery_attempts"][0]["status"], "DELIVERED");
+    EXPECT_EQ(statusOf(dispatchId(0))["status"], "FAILED");
+    EXPECT_EQ(advanceDispatches(server, now.addSecs(2)), 0) << "nothing waits";
+
     const Json summary = data(client.get(kBase + "operations/summary/"));
-    EXPECT_EQ(summary["oldest_pending_age_seconds"], 420);
-    EXPECT_EQ(summary["outbox_pending"], 5);
-    EXPECT_FALSE(summary["is_pipeline_healthy"].get<bool>());
-    EXPECT_TRUE(summary["pipeline_warning"].is_string());
+    EXPECT_EQ(summary["outbox_pending"], 0);
+    EXPECT_EQ(summary["oldest_pending_age_seconds"], 0);
+    EXPECT_TRUE(summary["is_pipeline_healthy"].get<bool>());
+    EXPECT_TRUE(summary["pipeline_warning"].is_null());
+    EXPECT_FALSE(summary["last_worker_dispatch_at"].is_null());
+
+    // A retried dispatch waits for the worker again, and a later attempt is numbered after the first.
+    ASSERT_EQ(client.post(kBase + "dispatches/" + dispatchId(1) + "/retry/", Json::object()).status, 200);
+    EXPECT_EQ(statusOf(dispatchId(1))["status"], "QUEUED");
+    advanceDispatches(server, now.addSecs(3));
+    advanceDispatches(server, now.addSecs(4));
+    const Json again = statusOf(dispatchId(1));
+    EXPECT_EQ(again["status"], "FAILED");
+    ASSERT_EQ(again["delivery_attempts"].size(), 2u);
+    EXPECT_EQ(again["delivery_attempts"][1]["attempt_number"], 2);
 }
 
 TEST_F(NotificationAdministrationStandIn, CancelAndRetryOnlyFromTheirStatuses) {

@@ -49,7 +49,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerEnterpriseEndpoints(server);
     registerSecurityEndpoints(server);
     registerNotificationEndpoints(server);
-    registerNotificationAdministrationEndpoints(server, NotificationAdministrationSettings::fromEnvironment());
+    registerNotificationAdministrationEndpoints(server);
     registerFileEndpoints(server);
     registerLaboratoryEndpoints(server);
     registerReportingEndpoints(server);

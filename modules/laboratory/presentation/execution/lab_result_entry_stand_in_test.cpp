@@ -25,6 +25,7 @@
 #include "core/config/nuvra_app_config.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ protected:
 };
 
 TEST_F(LabResultEntryStandInTest, TheScreensControllerEntersAndSubmitsACubeResult) {
+    useLanguage(QStringLiteral("ar"));
     LabResultDetailScreen* screen = open();
     ASSERT_NE(screen, nullptr);
     LabResultDetailController& controller = screen->controller();
@@ -130,13 +132,29 @@ TEST_F(LabResultEntryStandInTest, TheScreensControllerEntersAndSubmitsACubeResul
     EXPECT_EQ(controller.evaluationOf("strength_mpa", true), LabEvaluationStatus::pass);
 }
 
+// The cube's definition names its fields in both languages: each screen shows its own.
 TEST_F(LabResultEntryStandInTest, ScreenshotsInArabicAndEnglish) {
-    for (const char* language : {"en", "ar"}) {
+    struct Row {
+        const char* language;
+        QString load, strength;
+    };
+    const Row rows[] = {{"en", QStringLiteral("Failure load"), QStringLiteral("Compressive strength")},
+                        {"ar", QStringLiteral("حمل الكسر"), QStringLiteral("مقاومة الضغط")}};
+    for (const Row& row : rows) {
+        const char* language = row.language;
+        SCOPED_TRACE(language);
         useLanguage(QString::fromLatin1(language));
         LabResultDetailScreen* screen = open();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->controller().failure(), std::nullopt);
         QCoreApplication::processEvents();
+        const auto shownName = [screen](const QString& code) {
+            auto* fieldRow = screen->findChild<QWidget*>(QStringLiteral("result_row_") + code);
+            auto* name = fieldRow ? fieldRow->findChild<QLabel*>(QStringLiteral("result_field_name")) : nullptr;
+            return name ? name->text() : QString();
+        };
+        EXPECT_EQ(shownName(QStringLiteral("load_kn")), row.load);
+        EXPECT_EQ(shownName(QStringLiteral("strength_mpa")), row.strength);
         EXPECT_FALSE(nuvra::testing::saveScreenshot(screen, QStringLiteral("laboratory"),
                                                     QStringLiteral("result_entry_") + QLatin1String(language))
                          .isNull());

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/request_detail/lab_request_presentation_utils.h"
 
+#include "modules/laboratory/contracts/common/lab_localized_name.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 
@@ -54,9 +55,7 @@ QString resolvePriorityLabel(const QString& priority) {
 }
 
 QString resolveLocalizedName(const QString& arabicName, const QString& englishName) {
-    if (PlatformLocalizationEngine::currentLanguage() == QLatin1String("en") && !englishName.isEmpty()) return englishName;
-    if (!arabicName.isEmpty()) return arabicName;
-    return englishName;
+    return labLocalizedName(arabicName, englishName, PlatformLocalizationEngine::currentLanguage());
 }
 
 }  // namespace nuvra::lab::LabRequestPresentationUtils

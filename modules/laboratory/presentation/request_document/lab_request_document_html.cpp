@@ -74,9 +74,13 @@ QString tableStart() {
         "style=\"border-color:#cbd5e1; border-style:solid; font-size:8pt;\">");
 }
 
+// A column given no share takes the width the others leave.
+constexpr int kRemainingWidth = 0;
+
 QString head(const QString& text, int percent, bool centred = false) {
-    return QStringLiteral("<th width=\"%1%\" align=\"%2\" style=\"background-color:#f1f5f9;\">%3</th>")
-        .arg(percent)
+    const QString width = percent == kRemainingWidth ? QString() : QStringLiteral(" width=\"%1%\"").arg(percent);
+    return QStringLiteral("<th%1 align=\"%2\" style=\"background-color:#f1f5f9;\">%3</th>")
+        .arg(width)
         .arg(centred ? QStringLiteral("center") : QStringLiteral("right"), text);
 }
 
@@ -181,8 +185,10 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
                     e("prt_overall_receipt"),
                     badge(received, field, "prt_awaiting_visit", "prt_awaiting_customer", "prt_received_all")) +
            siteRow(content, facility, field) + QStringLiteral("</table>");
+    // Receipt badges are never wrapped (longer in English than in Arabic); the test
+    // column gives up the width they need.
     out += tableStart() + QStringLiteral("<tr>") + head(QStringLiteral("#"), 4, true) + head(e("prt_col_barcode"), 22) +
-           head(e("prt_col_material"), 28) + head(e("prt_col_test"), 24) + head(e("prt_col_delivery"), 10, true) +
+           head(e("prt_col_material"), 28) + head(e("prt_col_test"), kRemainingWidth) + head(e("prt_col_delivery"), 10, true) +
            head(e("prt_col_receipt"), 12, true) + QStringLiteral("</tr>");
     const QString sub = QStringLiteral("<br/><span style=\"font-size:6pt; color:%1;\">%2</span>").arg(QLatin1String(kGrey));
     for (const LabDocumentSampleRow& row : LabRequestDocumentRows::sampleRows(r, content.samples)) {
@@ -200,7 +206,7 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
         if (row.receiptNote) receipt += sub.arg(html(*row.receiptNote));
         out += QStringLiteral(
                    "<tr><td align=\"center\"><b>%1</b></td><td>%2</td><td>%3</td><td>%4</td>"
-                   "<td align=\"center\">%5</td><td align=\"center\">%6</td></tr>")
+                   "<td align=\"center\">%5</td><td align=\"center\" style=\"white-space:nowrap;\">%6</td></tr>")
                    .arg(row.number)
                    .arg(barcode, material, test, deliveryPill(field), receipt);
     }
@@ -245,13 +251,12 @@ QString signatures() {
            box(e("lbl_sig_official_approval"), field("lbl_sig_stamp_approval")) + QStringLiteral("</tr></table>");
 }
 
-QString footer(const QDate& printDate) {
-    return QStringLiteral(
-               "<hr style=\"border-style:dashed; border-color:#94a3b8;\"/>"
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"font-size:6.5pt; color:#94a3b8;\"><tr>"
-               "<td width=\"50%\" align=\"right\">%1</td><td width=\"50%\" align=\"left\">%2: %3</td></tr></table>")
-        .arg(e("lbl_official_platform_doc_footer"), e("lbl_print_date"),
-             ltr(html(printDate.toString(QStringLiteral("yyyy-MM-dd")))));
+// The faces in order of preference; Cairo only when the font loader made it usable.
+QStringList documentFamilies(bool cairoAvailable) {
+    QStringList families;
+    if (cairoAvailable) families << QStringLiteral("Cairo");
+    families << QStringLiteral("Noto Sans Arabic") << QStringLiteral("Noto Naskh Arabic") << QStringLiteral("sans-serif");
+    return families;
 }
 
 }  // namespace
@@ -270,16 +275,28 @@ QString labDocumentTitle(const LaboratoryRequestDTO& request) {
 QString buildA4DocumentHtml(const LabRequestDocumentContent& content) {
     const QString facility = labDocumentFacilityName(content);
     QStringList families;
-    if (content.cairoAvailable) families << QStringLiteral("'Cairo'");
-    families << QStringLiteral("'Noto Sans Arabic'") << QStringLiteral("'Noto Naskh Arabic'") << QStringLiteral("sans-serif");
+    for (const QString& family : documentFamilies(content.cairoAvailable))
+        families << (family == QLatin1String("sans-serif") ? family : QLatin1Char('\'') + family + QLatin1Char('\''));
     return QStringLiteral(
                "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\"/><title>%1</title>"
                "<style>td, th { font-size: 7pt; line-height: 85%; } p { line-height: 90%; }</style></head>"
                "<body dir=\"rtl\" style=\"font-family:%2; font-size:9pt; color:#1a1a1a; background-color:#ffffff;\">")
                .arg(html(labDocumentTitle(content.request)), families.join(QStringLiteral(", "))) +
            headerBand(content, facility) + contextTable(content.request) + testsTable(content.request) +
-           samplesSection(content, facility) + verificationStrip(content.request) + signatures() + footer(content.printDate) +
+           samplesSection(content, facility) + verificationStrip(content.request) + signatures() +
            QStringLiteral("</body></html>");
+}
+
+RequestDocumentFooter labDocumentFooter(const LabRequestDocumentContent& content) {
+    RequestDocumentFooter footer;
+    footer.start = t("lbl_official_platform_doc_footer");
+    // The date reads left to right inside the right-to-left line.
+    footer.end = t("lbl_print_date") + QStringLiteral(": ") + QChar(0x200E) +
+                 content.printDate.toString(QStringLiteral("yyyy-MM-dd")) + QChar(0x200E);
+    footer.font.setFamilies(documentFamilies(content.cairoAvailable));
+    footer.font.setPointSizeF(6.5);
+    footer.rightToLeft = true;
+    return footer;
 }
 
 }  // namespace nuvra::lab

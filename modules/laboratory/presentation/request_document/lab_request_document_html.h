@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/requests/laboratory_request_records.h"
 #include "modules/laboratory/contracts/samples/lab_sample_records.h"
+#include "modules/laboratory/presentation/request_document/request_document_footer.h"
 
 #include <QDate>
 #include <QString>
@@ -34,5 +35,7 @@ QString labDocumentTitle(const LaboratoryRequestDTO& request);
 // lays out. Every value from the request, the print data or a catalog is
 // escaped.
 QString buildA4DocumentHtml(const LabRequestDocumentContent& content);
+// The page's footer: the platform's note at the start, the print date at the end.
+RequestDocumentFooter labDocumentFooter(const LabRequestDocumentContent& content);
 
 }  // namespace nuvra::lab

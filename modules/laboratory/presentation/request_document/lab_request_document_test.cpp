@@ -7,7 +7,9 @@
 #include "core/config/nuvra_app_config.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "testing/pdf_page_image.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,18 +235,16 @@ TEST_F(LabRequestDocumentTest, OverallReceipt) {
     EXPECT_FALSE(isOverallReceived(request, {}));
 }
 
-// The pages as the printer gets them, for a look at the layout.
-void savePages(QTextDocument& document, const QString& name) {
-    const QSizeF page = document.pageSize();
-    const QString folder = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/laboratory");
-    QDir().mkpath(folder);
+// The pages as the printer gets them, footer included, for a look at the layout.
+void savePages(QTextDocument& document, const RequestDocumentFooter& footer, const QString& name) {
+    const QSizeF page(document.pageSize().width(), document.pageSize().height() + kRequestDocumentFooterHeight);
+    const QString folder = testing::artifactsDir(QStringLiteral("laboratory"));
     for (int i = 0; i < document.pageCount(); ++i) {
         QImage image((page * 2).toSize(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.scale(2, 2);
-        painter.translate(0, -page.height() * i);
-        document.drawContents(&painter, QRectF(QPointF(0, page.height() * i), page));
+        paintRequestDocumentPage(painter, document, footer, i);
         painter.end();
         image.save(folder + QStringLiteral("/%1_page%2.png").arg(name).arg(i + 1));
     }
@@ -257,8 +257,8 @@ int pdfPages(const QString& path) {
     return int(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
-TEST_F(LabRequestDocumentTest, ADemoRequestInArabicFitsOneA4Page) {
-    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+// A demo request as the laboratory prints it, in the current language.
+RequestDocument demoDocument() {
     LabRequestDocumentContent content;
     LaboratoryRequestDTO& r = content.request;
     r.requestNumber = QStringLiteral("LAB-2026-0002");
@@ -271,24 +271,85 @@ TEST_F(LabRequestDocumentTest, ADemoRequestInArabicFitsOneA4Page) {
     content.facilityName = QStringLiteral("مختبر الإنشاءات المركزي");
     content.printDate = QDate(2026, 3, 10);
     QImage logo = testing::runTask(LabRequestOfficialDocumentPrinter::logoImage(std::nullopt, nullptr));
-    ASSERT_FALSE(logo.isNull());
-    RequestDocument document{labDocumentTitle(r), buildA4DocumentHtml(content), logo,
-                             LabRequestOfficialDocumentPrinter::qrImage(QStringLiteral("IDV-REQ-1"))};
-    ASSERT_FALSE(document.qr.isNull());
+    return RequestDocument{labDocumentTitle(r), buildA4DocumentHtml(content), logo,
+                           LabRequestOfficialDocumentPrinter::qrImage(QStringLiteral("IDV-REQ-1")), labDocumentFooter(content)};
+}
 
-    QTemporaryDir folder;
+QByteArray printedPdf(const RequestDocument& document, const QTemporaryDir& folder) {
     const QString path = folder.filePath(QStringLiteral("request.pdf"));
     auto printer = QtRequestDocumentPrinter::toPdfFile(path);
     EXPECT_TRUE(testing::runTask(printer->print(nullptr, document)));
-    EXPECT_EQ(pdfPages(path), 1);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
-    QPrinter measure(QPrinter::HighResolution);
-    measure.setPageLayout(requestDocumentPageLayout());
-    EXPECT_EQ(measure.pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(measure.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12, 10, 12, 10));
-    const std::unique_ptr<QTextDocument> laidOut = layoutRequestDocument(document, measure);
-    EXPECT_EQ(laidOut->pageCount(), 1);
-    savePages(*laidOut, QStringLiteral("request_document_ar"));
+// English labels run longer than Arabic ones: the page still holds everything, signatures included.
+TEST_F(LabRequestDocumentTest, ADemoRequestFitsOneA4PageInArabicAndInEnglish) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        const RequestDocument document = demoDocument();
+        ASSERT_FALSE(document.logo.isNull());
+        ASSERT_FALSE(document.qr.isNull());
+
+        QTemporaryDir folder;
+        printedPdf(document, folder);
+        EXPECT_EQ(pdfPages(folder.filePath(QStringLiteral("request.pdf"))), 1);
+
+        QPrinter measure(QPrinter::HighResolution);
+        measure.setPageLayout(requestDocumentPageLayout());
+        EXPECT_EQ(measure.pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(measure.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12, 10, 12, 10));
+        const std::unique_ptr<QTextDocument> laidOut = layoutRequestDocument(document, measure);
+        EXPECT_EQ(laidOut->pageCount(), 1);
+        savePages(*laidOut, document.footer, QStringLiteral("request_document_") + language);
+    }
+}
+
+// The footer's note sits at the start (right) edge of the printable width and
+// the print date at the end (left) edge, in the printed PDF.
+TEST_F(LabRequestDocumentTest, TheFooterKeepsOnePartAtEachEndOfItsLine) {
+    const qreal margin = 12 / 25.4 * 72;  // the page's side margin, in points
+    const qreal pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        const RequestDocument document = demoDocument();
+        EXPECT_FALSE(document.html.contains(t("lbl_official_platform_doc_footer").toHtmlEscaped()))
+            << "drawn once, not in the body";
+        QTemporaryDir folder;
+        const QByteArray pdf = printedPdf(document, folder);
+        testing::pdfPageImage(pdf, 110).save(testing::artifactsDir(QStringLiteral("laboratory")) +
+                                             QStringLiteral("/request_document_footer_%1.png").arg(language));
+        const QList<testing::PdfWord> words = testing::pdfWords(pdf);
+        ASSERT_FALSE(words.isEmpty());
+        // The footer line: every word level with the lowest one on the page.
+        qreal lowest = 0;
+        for (const testing::PdfWord& word : words) lowest = std::max(lowest, word.box.center().y());
+        QList<testing::PdfWord> line;
+        for (const testing::PdfWord& word : words) {
+            if (word.box.bottom() > lowest - 2) line << word;
+        }
+        const auto date = std::find_if(line.begin(), line.end(),
+                                       [](const testing::PdfWord& w) { return w.text.contains(QStringLiteral("2026-03-10")); });
+        QStringList seen;
+        for (const testing::PdfWord& word : line)
+            seen << QStringLiteral("%1@%2,%3").arg(word.text).arg(word.box.left()).arg(word.box.top());
+        ASSERT_NE(date, line.end()) << "the print date is on the footer line: " << seen.join(QLatin1Char(' ')).toStdString();
+        qreal left = pageWidth, right = 0;
+        for (const testing::PdfWord& word : line) {
+            left = std::min(left, word.box.left());
+            right = std::max(right, word.box.right());
+        }
+        EXPECT_NEAR(right, pageWidth - margin, 4) << "the note ends at the right edge";
+        EXPECT_NEAR(left, margin, 4) << "the date part begins at the left edge";
+        EXPECT_LT(date->box.right(), pageWidth / 2) << "the date is the left part";
+        qreal noteLeft = pageWidth;
+        for (const testing::PdfWord& word : line) {
+            if (word.box.left() > pageWidth / 2) noteLeft = std::min(noteLeft, word.box.left());
+        }
+        EXPECT_GT(noteLeft - date->box.right(), 100) << "the two parts stand apart, not one centred run";
+    }
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ QCoro::Task<> LabRequestOfficialDocumentPrinter::printDocument(QWidget* screen, 
     content.samples = printData.samples;
     content.printDate = QDate::currentDate();
     content.cairoAvailable = QFontDatabase::families().contains(QStringLiteral("Cairo"));
-    RequestDocument document{labDocumentTitle(request), buildA4DocumentHtml(content), std::move(logo), qrImage(printData.token)};
+    RequestDocument document{labDocumentTitle(request), buildA4DocumentHtml(content), std::move(logo), qrImage(printData.token),
+                             labDocumentFooter(content)};
 
     const std::shared_ptr<RequestDocumentPrinter> printer = RequestDocumentPrinter::current();
     bool printed = false;

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +22,17 @@ QPageLayout requestDocumentPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 12, 10), QPageLayout::Millimeter);
 }
 
+namespace {
+
+// The layout measures fonts at the screen's resolution: the page is given in those pixels,
+// and printing scales it to the printer.
+int layoutDotsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(screen->logicalDotsPerInchY()) : 96;
+}
+
+}  // namespace
+
 std::unique_ptr<QTextDocument> layoutRequestDocument(const RequestDocument& document, QPrinter& printer) {
     auto text = std::make_unique<QTextDocument>();
     text->setDocumentMargin(0);
@@ -30,12 +42,20 @@ std::unique_ptr<QTextDocument> layoutRequestDocument(const RequestDocument& docu
     text->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kDocumentLogoImage)), document.logo);
     text->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kDocumentQrImage)), document.qr);
     text->setHtml(document.html);
-    // The layout measures fonts at the screen's resolution: the page is given in those pixels,
-    // and print() scales it to the printer.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? int(screen->logicalDotsPerInchY()) : 96;
-    text->setPageSize(printer.pageLayout().paintRectPixels(dpi).size());
+    const QSizeF area = printer.pageLayout().paintRectPixels(layoutDotsPerInch()).size();
+    text->setPageSize(QSizeF(area.width(), area.height() - kRequestDocumentFooterHeight));
     return text;
+}
+
+void paintRequestDocumentPage(QPainter& painter, QTextDocument& body, const RequestDocumentFooter& footer, int page) {
+    const QSizeF size = body.pageSize();
+    painter.save();
+    painter.translate(0, -size.height() * page);
+    const QRectF shown(QPointF(0, size.height() * page), size);
+    painter.setClipRect(shown);
+    body.drawContents(&painter, shown);
+    painter.restore();
+    paintRequestDocumentFooter(painter, footer, QRectF(0, size.height(), size.width(), kRequestDocumentFooterHeight));
 }
 
 std::shared_ptr<RequestDocumentPrinter> RequestDocumentPrinter::current() {
@@ -71,7 +91,15 @@ QCoro::Task<bool> QtRequestDocumentPrinter::print(QWidget* parent, RequestDocume
         if (code != QDialog::Accepted) co_return false;
     }
     const std::unique_ptr<QTextDocument> text = layoutRequestDocument(document, *printer_);
-    text->print(printer_.get());
+    QPainter painter;
+    if (!painter.begin(printer_.get())) throw GenericError(QStringLiteral("The printer could not print the document"));
+    const qreal scale = qreal(printer_->logicalDpiY()) / layoutDotsPerInch();
+    painter.scale(scale, scale);
+    for (int page = 0; page < text->pageCount(); ++page) {
+        if (page > 0) printer_->newPage();
+        paintRequestDocumentPage(painter, *text, document.footer, page);
+    }
+    painter.end();
     if (printer_->printerState() == QPrinter::Error)
         throw GenericError(QStringLiteral("The printer could not print the document"));
     co_return true;

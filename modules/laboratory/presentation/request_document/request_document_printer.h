@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/laboratory/presentation/request_document/request_document_footer.h"
+
 #include <QCoro/QCoroTask>
 #include <QImage>
 #include <QPageLayout>
@@ -7,24 +9,29 @@
 
 #include <memory>
 
+class QPainter;
 class QPrinter;
 class QTextDocument;
 class QWidget;
 
 namespace nuvra::lab {
 
-// A laid-out request document: its HTML and the images it names.
+// A laid-out request document: its HTML, the images it names and the line at its foot.
 struct RequestDocument {
     QString title;
     QString html;
     QImage logo;
     QImage qr;
+    RequestDocumentFooter footer;
 };
 
 // A4 portrait, margins 10 mm top and bottom and 12 mm at the sides.
 QPageLayout requestDocumentPageLayout();
-// The HTML laid out for the printable area of `printer`, images included.
+// The HTML laid out for the printable area of `printer` above the footer, images included.
 std::unique_ptr<QTextDocument> layoutRequestDocument(const RequestDocument& document, QPrinter& printer);
+// Draws page `page` (from 0) of the laid-out body and the footer under it, the
+// page's printable area from the painter's origin, in layout pixels.
+void paintRequestDocumentPage(QPainter& painter, QTextDocument& body, const RequestDocumentFooter& footer, int page);
 
 // Where the official request document goes.
 class RequestDocumentPrinter {

@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/request_form/catalog_test_rules.h"
 
+#include "modules/laboratory/contracts/common/lab_localized_name.h"
+
 namespace nuvra::lab {
 
 std::optional<QString> catalogConfigText(const LabTestVersionDTO& version, const char* key) {
@@ -38,8 +40,7 @@ std::vector<LabTestVersionDTO> matchingCatalogTests(const std::vector<LabTestVer
 }
 
 QString resolveLocalizedName(const QString& nameAr, const QString& nameEn, const QString& languageCode) {
-    if (languageCode == QLatin1String("en") && !nameEn.isEmpty()) return nameEn;
-    return nameAr.isEmpty() ? nameEn : nameAr;
+    return labLocalizedName(nameAr, nameEn, languageCode);
 }
 
 QString catalogTestTitle(const LabTestVersionDTO& version, const QString& languageCode) {

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
 
+#include "modules/laboratory/contracts/common/lab_localized_name.h"
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
@@ -10,6 +11,7 @@
 #include "platform/common/async.h"
 #include "platform/common/numbers.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -26,6 +28,8 @@ namespace {
 const QString kLoadFailed = QStringLiteral("msg_result_load_failed");
 const QString kActionFailed = QStringLiteral("msg_result_action_failed");
 const QString kNoValue = QStringLiteral("—");
+// The language a test definition names its fields in first.
+constexpr char kDefinitionLanguage[] = "ar";
 
 std::optional<QString> signedInDisplayName() {
     const auto& context = PlatformIdentityRuntime::instance().currentContext();
@@ -231,13 +235,19 @@ QCoro::Task<> LabResultDetailController::ensureFieldDefinitions() {
             for (const DynamicRuntimeField& field : labFieldsByDisplayOrder(runtimeSchema_->schema.fields)) {
                 const QString code = field.fieldCode.trimmed();
                 recordFieldSequence(code);
-                const QString label = !field.nameAr.isEmpty() ? field.nameAr : !field.nameEn.isEmpty() ? field.nameEn : code;
                 std::optional<QString> unit;
                 if (field.unit && !field.unit->isEmpty()) {
                     unit = field.unit;
                     fieldUnits_.insert(code, *unit);
                 }
-                fieldLabels_.set(code, labCleanFieldName(label, unit));
+                const auto labelIn = [&](const QString& language) {
+                    const QString named = labLocalizedName(field.nameAr, field.nameEn, language);
+                    return labCleanFieldName(named.isEmpty() ? code : named, unit);
+                };
+                // Shown in the screen's language; read by the rules as the definition
+                // puts it first, so a result computes alike on every screen.
+                labelField(code, labelIn(PlatformLocalizationEngine::currentLanguage()),
+                           labelIn(QString::fromLatin1(kDefinitionLanguage)));
                 if (!preliminaryValues_.contains(code)) preliminaryValues_.append(code, QString());
             }
             reorderFieldSequenceBySchema();
@@ -261,7 +271,8 @@ QCoro::Task<> LabResultDetailController::ensureFieldDefinitions() {
     if (preliminaryValues_.isEmpty()) {
         const QString code = QStringLiteral("result");
         recordFieldSequence(code);
-        fieldLabels_.set(code, labCleanFieldName(fallbackFieldLabel(), std::nullopt));
+        const QString label = labCleanFieldName(fallbackFieldLabel(), std::nullopt);
+        labelField(code, label, label);
         preliminaryValues_.set(code, QString());
     }
     for (const auto& [code, value] : preliminaryValues_) {
@@ -281,6 +292,11 @@ QString LabResultDetailController::fallbackFieldLabel() const {
         return test_->testDefinitionCode;
     }
     return QStringLiteral("Result");
+}
+
+void LabResultDetailController::labelField(const QString& code, const QString& shown, const QString& forRules) {
+    fieldLabels_.set(code, shown);
+    ruleLabels_.set(code, forRules);
 }
 
 void LabResultDetailController::reorderFieldSequenceBySchema() {
@@ -307,8 +323,8 @@ bool LabResultDetailController::isCalculatedField(const QString& code) const {
 }
 
 QStringList LabResultDetailController::calculatedCodes() const {
-    if (!runtimeSchema_) return ResultFormulaCalculator::calculatedCodes(fieldLabels_, {}, {});
-    return ResultFormulaCalculator::calculatedCodes(fieldLabels_, runtimeSchema_->schema.fields, runtimeSchema_->schema.formulas);
+    if (!runtimeSchema_) return ResultFormulaCalculator::calculatedCodes(ruleLabels_, {}, {});
+    return ResultFormulaCalculator::calculatedCodes(ruleLabels_, runtimeSchema_->schema.fields, runtimeSchema_->schema.formulas);
 }
 
 QString LabResultDetailController::cleanFieldName(const QString& label, const std::optional<QString>& unit) {
@@ -393,8 +409,8 @@ void LabResultDetailController::recalculateFormulas() {
     const QStringList codes = calculatedCodes();
     const auto formulas = runtimeSchema_ ? runtimeSchema_->schema.formulas : QList<dynamic_runtime::DynamicRuntimeFormula>{};
     const auto isCalculated = [this](const QString& code) { return isCalculatedField(code); };
-    ResultFormulaCalculator::evaluate(codes, fieldLabels_, formulas, isCalculated, preliminaryValues_);
-    ResultFormulaCalculator::evaluate(codes, fieldLabels_, formulas, isCalculated, finalValues_);
+    ResultFormulaCalculator::evaluate(codes, ruleLabels_, formulas, isCalculated, preliminaryValues_);
+    ResultFormulaCalculator::evaluate(codes, ruleLabels_, formulas, isCalculated, finalValues_);
 }
 
 void LabResultDetailController::setPreliminaryValue(const QString& code, const QString& text) {
@@ -473,7 +489,8 @@ void LabResultDetailController::addCustomField(const QString& code, const QStrin
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty()) return;
     recordFieldSequence(trimmed);
-    fieldLabels_.set(trimmed, labCleanFieldName(label.isEmpty() ? trimmed : label, std::nullopt));
+    const QString cleaned = labCleanFieldName(label.isEmpty() ? trimmed : label, std::nullopt);
+    labelField(trimmed, cleaned, cleaned);
     if (!preliminaryValues_.contains(trimmed)) preliminaryValues_.append(trimmed, QString());
     if (!finalValues_.contains(trimmed)) finalValues_.append(trimmed, QString());
     notify();

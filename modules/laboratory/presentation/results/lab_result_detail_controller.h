@@ -117,6 +117,7 @@ private:
     QCoro::Task<> loadFinalDraft();
     QCoro::Task<> ensureFieldDefinitions();
     void recordFieldSequence(const QString& code);
+    void labelField(const QString& code, const QString& shown, const QString& forRules);
     void reorderFieldSequenceBySchema();
     void readFinalDraftValues(const Json& answer);
     void readManualOutcome(const QString& code, const Json& entry);
@@ -146,6 +147,8 @@ private:
     LabFieldValues preliminaryValues_;
     LabFieldValues finalValues_;
     LabFieldValues fieldLabels_;
+    // The labels a sum or total is read from, in the definition's own language.
+    LabFieldValues ruleLabels_;
     QHash<QString, QString> fieldUnits_;
     QStringList fieldSequence_;
     QHash<QString, LabEvaluationStatus::Value> manualOutcomes_;

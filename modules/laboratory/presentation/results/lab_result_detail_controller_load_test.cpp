@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/results/lab_result_detail_test_support.h"
 
+#include "platform/localization/platform_localization_engine.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra::lab {
@@ -12,7 +14,16 @@ using test::kStagedPath;
 using test::kTestPath;
 using test::ResultFixture;
 
+// The screen's language for one test, put back to the default after it.
+struct ScreenLanguage {
+    explicit ScreenLanguage(const char* language) {
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+    }
+    ~ScreenLanguage() { PlatformLocalizationEngine::resetForTesting(); }
+};
+
 TEST(LabResultDetailControllerLoad, ReadsBothDraftsThenTheSchemaAndSeedsFinalValues) {
+    const ScreenLanguage arabic("ar");
     ResultFixture f;
     const Json preliminary{{"preliminary_values", Json::array({{{"parameter_code", "mass"}, {"value", "2"}, {"unit", "KG"}},
                                                                {{"parameter_code", "note"}, {"value", "cracked"}},
@@ -69,6 +80,58 @@ TEST(LabResultDetailControllerLoad, ReadsBothDraftsThenTheSchemaAndSeedsFinalVal
     }
     // Values came from the draft, so no staged values were asked for.
     EXPECT_TRUE(f.backend.requestsTo("GET", kStagedPath).empty());
+}
+
+// A field named in both languages reads in English on an English screen and in
+// Arabic otherwise; a field named in one language reads in that one everywhere.
+TEST(LabResultDetailControllerLoad, FieldLabelsFollowTheScreensLanguage) {
+    struct Row {
+        const char* language;
+        QString load;
+    };
+    const Row rows[] = {{"en", QStringLiteral("Load")},
+                        {"ar", QStringLiteral("الحمل")},
+                        {"ku", QStringLiteral("الحمل")},
+                        {"tr", QStringLiteral("الحمل")}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        const ScreenLanguage screen(row.language);
+        ResultFixture f;
+        f.script(Json::object(), Json::object());
+        auto controller = f.loaded(f.inputs());
+        EXPECT_EQ(labFieldValue(controller->fieldLabels(), "load"), row.load);
+        EXPECT_EQ(labFieldValue(controller->fieldLabels(), "mass"), "Mass");
+        EXPECT_EQ(labFieldValue(controller->fieldLabels(), "strength"), "Strength");
+    }
+}
+
+// What a label says (a sum, a total) decides what is calculated: that reading
+// is the definition's own, so a result computes alike on every screen.
+// What a label says (a sum, a total) decides what is calculated: that reading
+// is the definition's own, so a result computes alike on every screen.
+TEST(LabResultDetailControllerLoad, TheScreensLanguageNeverChangesWhatIsCalculated) {
+    const auto field = [](const char* code, const char* nameAr, const char* nameEn, int order) {
+        return Json{{"field_code", code}, {"name_ar", nameAr}, {"name_en", nameEn}, {"display_order", order}};
+    };
+    const Json schema{{"schema",
+                       {{"fields", Json::array({field("a", "", "A", 1), field("b", "", "B", 2),
+                                                field("weighed", "الكتلة الموزونة", "Total mass", 3),
+                                                field("summed", "", "Sum of masses", 4)})},
+                        {"formulas", Json::array()},
+                        {"reference_rules", Json::array()}}}};
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        const ScreenLanguage screen(language);
+        ResultFixture f;
+        f.script(Json::object(), Json::object(), schema);
+        auto controller = f.loaded(f.inputs());
+        EXPECT_EQ(controller->calculatedCodes(), QStringList{"summed"});
+        controller->setPreliminaryValue("a", "2");
+        controller->setPreliminaryValue("b", "3");
+        controller->setPreliminaryValue("weighed", "7");
+        EXPECT_EQ(labFieldValue(controller->preliminaryValues(), "weighed"), "7");
+        EXPECT_EQ(labFieldValue(controller->preliminaryValues(), "summed"), "12.00");
+    }
 }
 
 TEST(LabResultDetailControllerLoad, StagedValuesOnlyWhenTheDraftGaveNone) {

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         AdminScreenTest::SetUp();
         sandbox::registerIdentityEndpoints(server);
-        sandbox::registerNotificationAdministrationEndpoints(server, {true});
+        sandbox::registerNotificationAdministrationEndpoints(server);
         origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
         notifications_test::setContext(sandbox::demo::tenantId.toUtf8().constData(),
                                        sandbox::demo::organizationId.toUtf8().constData());
@@ -90,8 +90,9 @@ TEST_F(AdministrationOnStandIn, AdministratorLoadsTheDemoAndWritesRoundTrip) {
         auto page = pageFor(kAdmin);
         ASSERT_FALSE(page->errorMessage().has_value()) << page->errorMessage()->toStdString();
         const NotificationAdministrationSnapshot& snapshot = page->snapshot();
-        EXPECT_EQ(snapshot.operations.oldestPendingAgeSeconds, 420);
-        EXPECT_EQ(snapshot.operations.outboxPending, 5);
+        // No dispatch worker runs in process: the demo's queued dispatch has waited seven minutes.
+        EXPECT_GE(snapshot.operations.oldestPendingAgeSeconds, 420);
+        EXPECT_EQ(snapshot.operations.outboxPending, 2);
         EXPECT_FALSE(snapshot.operations.isPipelineHealthy);
         EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("pipeline_alert")), nullptr);
         ASSERT_EQ(snapshot.templates.size(), 2u);
