@@ -62,12 +62,6 @@ std::optional<StatusLabel> claimDecisionBadge(const ClaimRequestItem& request) {
     return StatusLabel{QStringLiteral("SUCCESS"), et("edu_claim_status_approved")};
 }
 
-StatusLabel excuseBadge(const ExcuseRequestItem& excuse) {
-    if (excuse.status == u"APPROVED") return {QStringLiteral("SUCCESS"), et("edu_claim_status_approved")};
-    if (excuse.status == u"PENDING") return {QStringLiteral("WARNING"), et("edu_claim_status_pending")};
-    return {QStringLiteral("DANGER"), et("edu_claim_status_rejected")};
-}
-
 std::optional<QString> approveAllMismatchText(qint64 shown, qint64 approved) {
     if (shown == approved) return std::nullopt;
     return et("edu_claim_approve_all_differs",
