@@ -42,8 +42,10 @@ StatusLabel alertBadge(const AbsenceAlertItem& alert);
 QString claimDetailText(const ClaimRequestItem& request);
 // The decided request's badge; none while it is pending.
 std::optional<StatusLabel> claimDecisionBadge(const ClaimRequestItem& request);
-// The warning after approve-all, when it approved another number than shown; none otherwise.
-std::optional<QString> approveAllMismatchText(qint64 shown, qint64 approved);
+// The warning after approve-all: how many it approved and why each one left
+// pending was not, or that it approved another number than shown; none when
+// it approved what was shown.
+std::optional<QString> approveAllMismatchText(qint64 shown, const ClaimApproveAllOutcome& outcome);
 
 // ---- review cases and rosters ----
 
