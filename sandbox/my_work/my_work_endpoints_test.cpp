@@ -1,5 +1,6 @@
 #include "sandbox/my_work/my_work_endpoints.h"
 
+#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/registry_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 
@@ -19,7 +20,7 @@ const QString kViews = QStringLiteral("/api/v1/assignments/saved-views/");
 class MyWorkStandIn : public testsupport::RegistryStandIn {
 protected:
     explicit MyWorkStandIn(my_work::MyWorkStandInSettings settings = {})
-        : RegistryStandIn({registerTaskEndpoints,
+        : RegistryStandIn({registerLaboratoryEndpoints, registerTaskEndpoints,
                            [settings](SandboxServer& server) mutable { registerMyWorkEndpoints(server, std::move(settings)); }}) {
     }
 
@@ -132,7 +133,9 @@ TEST_F(MyWorkStandIn, TenantAndScopeChecks) {
     as(users::technician);
     const Json target = data(kList + "WORKFLOW/6f1c2a10-0000-4000-8000-000000004401/open-target/");
     EXPECT_TRUE(target["allowed"].get<bool>());
-    EXPECT_EQ(target["resource_key"], "workflow.instance");
+    // A workflow step on a laboratory request names that request.
+    EXPECT_EQ(target["resource_key"], "laboratory.request");
+    EXPECT_EQ(target["route_key"], "lab.requests.detail");
     EXPECT_EQ(client.get(kList + "APPROVALS/6f1c2a10-0000-4000-8000-000000004401/open-target/").status, 404);
     EXPECT_EQ(client.get(kList + "OTHER/x/open-target/").status, 404);
     as(users::student);
