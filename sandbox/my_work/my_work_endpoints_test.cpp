@@ -90,6 +90,27 @@ TEST_F(MyWorkStandIn, DefaultOrderPutsUnseenFirst) {
     }
 }
 
+// Highest first, each code as its label reads: the demo's "ROUTINE" reads
+// "Normal" and stands with the normal items, above the low ones.
+TEST_F(MyWorkStandIn, PriorityOrderIsTheOrderOfThePrioritiesAsTheyRead) {
+    as(users::admin);
+    const auto rankOf = [](const std::string& code) {
+        if (code == "URGENT") return 4;
+        if (code == "HIGH") return 3;
+        if (code == "LOW") return 1;
+        return 2;
+    };
+    std::set<std::string> codes;
+    int previous = 5;
+    for (const Json& item : allItems("&sort=priority&scope=ALL")) {
+        const std::string code = item.value("priority", "NORMAL");
+        codes.insert(code);
+        EXPECT_LE(rankOf(code), previous) << item.dump();
+        previous = rankOf(code);
+    }
+    EXPECT_TRUE(codes.count("ROUTINE") && codes.count("LOW")) << "the demo holds both";
+}
+
 TEST_F(MyWorkStandIn, ActionsFollowTheViewersList) {
     as(users::technician);
     Json claimable;
