@@ -1,4 +1,5 @@
 #include "sandbox/education/department_governance_endpoints.h"
+#include "sandbox/education/group_enrolment.h"
 
 #include "sandbox/api_error.h"
 #include "sandbox/education/attendance_routes.h"
@@ -336,14 +337,33 @@ bool reportNeedsNote(const Json& detail) {
     return false;
 }
 
+// An approved roster is the section's enrolment: the students on record it
+// lists are enrolled from now, those it leaves out leave the section now.
+void enrolAsListed(SandboxDatabase& db, const RosterRow& row) {
+    const Json detail = rosterDetail(db, row);
+    const auto studentIdOf = [&](const Json& line) {
+        QSqlQuery q = db.run("SELECT id FROM edu_students WHERE facility = ? AND student_number = ?",
+                             {row.facility, QString::fromStdString(line.value("student_number", std::string()))});
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    for (const Json& entry : detail["entries"])
+        if (entry["status"] == "NOT_ENROLLED")
+            if (const QString student = studentIdOf(entry); !student.isEmpty()) enrolInSection(db, row.sectionId, student);
+    for (const Json& missing : detail["report"]["missing_from_file"])
+        if (const QString student = studentIdOf(missing); !student.isEmpty()) endSectionEnrolment(db, row.sectionId, student);
+}
+
 void decideRoster(SandboxServer& server, const Caller& caller, const QString& id, bool approve, const QString& note) {
     SandboxDatabase& db = server.database();
     const RosterRow row = managedRoster(server, caller, id);
     if (row.status != u"DRAFT") refuseWith("ROSTER_NOT_DRAFT", QStringLiteral("This roster is no longer a draft."));
     if (note.isEmpty() && (!approve || reportNeedsNote(rosterDetail(db, row))))
         throw ApiError::badRequest(QStringLiteral("NOTE_REQUIRED"), QStringLiteral("A note is required."));
-    db.run("UPDATE edu_rosters SET status = ?, decision_note = ?, decided_by = ? WHERE id = ?",
-           {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), note, caller.user.id, id});
+    db.transaction([&] {
+        db.run("UPDATE edu_rosters SET status = ?, decision_note = ?, decided_by = ? WHERE id = ?",
+               {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), note, caller.user.id, id});
+        if (approve) enrolAsListed(db, row);
+    });
 }
 
 }  // namespace
@@ -409,15 +429,21 @@ void registerDepartmentGovernanceEndpoints(SandboxServer& server) {
         QStringList ids;
         while (q.next()) ids << q.value(0).toString();
         qint64 approved = 0;
+        Json notApproved = Json::array();
         for (const QString& id : ids) {
-            // One that cannot be linked stays pending; the others go on.
+            // One that cannot be linked stays pending with the reason; the others go on.
+            const ClaimRow claim = claimRow(db, caller.facility, id);
             try {
-                approveClaim(db, caller.facility, claimRow(db, caller.facility, id), note);
+                approveClaim(db, caller.facility, claim, note);
                 ++approved;
-            } catch (const ApiError&) {
+            } catch (const ApiError& refusal) {
+                notApproved.push_back(Json{{"id", toStdString(id)},
+                                           {"student_name", claim.item.value("student_name", std::string())},
+                                           {"code", toStdString(refusal.code())},
+                                           {"message", toStdString(refusal.message())}});
             }
         }
-        return HttpReply::envelope(Json{{"approved_count", approved}});
+        return HttpReply::envelope(Json{{"approved_count", approved}, {"not_approved", notApproved}});
     });
     add("POST", "claim-requests/{request_id}/decide/",
         [&db, idOf](const SandboxRequest& request, const Caller& caller, const PathParams& params) {

@@ -114,13 +114,13 @@ TEST_F(GovernanceEndpoints, ClaimDecisionsLinkTheRequesterOrMakeTheStudentAndRef
 
     const att::ClaimRequestItem fresh = pending.requests[2];
     ASSERT_TRUE(fresh.isNewStudent);
-    EXPECT_EQ(runTask(service.approveAllClaimRequests(kFacility)), 1);
+    EXPECT_EQ(runTask(service.approveAllClaimRequests(kFacility)).approved, 1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM edu_students WHERE facility = ? AND student_number = ? AND user_id IS NOT NULL",
                     {kFacility, fresh.studentNumber})
                   .toInt(),
               1);
     EXPECT_TRUE(runTask(service.facilityClaimRequests(kFacility, QStringLiteral("PENDING"))).requests.isEmpty());
-    EXPECT_EQ(runTask(service.approveAllClaimRequests(kFacility)), 0);
+    EXPECT_EQ(runTask(service.approveAllClaimRequests(kFacility)).approved, 0);
 }
 
 TEST_F(GovernanceEndpoints, ThePolicyMergesOneKeyAndTheStudentsClaimFlowFollowsIt) {

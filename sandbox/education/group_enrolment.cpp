@@ -28,6 +28,19 @@ void enrolInGroupSections(SandboxDatabase& db, const QString& facility, const QS
         {studentId, SandboxDatabase::timestamp(db.now()), facility, groupId});
 }
 
+void enrolInSection(SandboxDatabase& db, const QString& sectionId, const QString& studentId) {
+    db.run("INSERT OR IGNORE INTO edu_enrolments (section_id, student_id, enrolled_at) VALUES (?, ?, ?)",
+           {sectionId, studentId, SandboxDatabase::timestamp(db.now())});
+}
+
+void endSectionEnrolment(SandboxDatabase& db, const QString& sectionId, const QString& studentId) {
+    db.run(
+        "INSERT INTO edu_past_enrolments (section_id, student_id, enrolled_at, left_at) "
+        "SELECT section_id, student_id, enrolled_at, ? FROM edu_enrolments WHERE section_id = ? AND student_id = ?",
+        {SandboxDatabase::timestamp(db.now()), sectionId, studentId});
+    db.run("DELETE FROM edu_enrolments WHERE section_id = ? AND student_id = ?", {sectionId, studentId});
+}
+
 void moveStudentIntoGroup(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId) {
     const QString before = currentGroupOf(db, studentId);
     if (!before.isEmpty() && before != groupId) {

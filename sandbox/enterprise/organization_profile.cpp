@@ -1,6 +1,7 @@
 #include "sandbox/enterprise/organization_profile.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/latin_digits.h"
 
 namespace nuvra::sandbox::enterprise {
 
@@ -90,6 +91,9 @@ Json patchedOrganization(const Json& organization, const Json& body) {
     Json out = organization;
     copyText(body, "name", out, "name");
     copyText(body, "organization_code", out, "code");
+    // A code is an identifier: kept in Latin digits however it was typed.
+    if (out.contains("code") && out["code"].is_string())
+        out["code"] = withLatinDigits(QString::fromStdString(out["code"].get<std::string>()).trimmed()).toStdString();
     copyText(body, "legal_name", out, "description");
     copyText(body, "organization_type", out, "legal_entity");
     copyText(body, "organization_category", out, "sector");

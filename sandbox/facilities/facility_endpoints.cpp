@@ -5,6 +5,7 @@
 #include "sandbox/facilities/facility_demo_data.h"
 #include "sandbox/facilities/facility_listing.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -150,7 +151,8 @@ HttpReply createFacility(SandboxServer& server, const SandboxRequest& request, c
         throw ApiError::forbidden(QStringLiteral("Missing right organization.manage."));
     }
     const Json body = request.jsonObjectBody();
-    const QString code = readString(body, "facility_code").trimmed();
+    // A code is an identifier: kept and compared in Latin digits however it was typed.
+    const QString code = withLatinDigits(readString(body, "facility_code").trimmed());
     const QString name = readString(body, "name").trimmed();
     if (code.isEmpty() || name.isEmpty()) {
         throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("facility_code and name are required."));
@@ -167,7 +169,8 @@ HttpReply createFacility(SandboxServer& server, const SandboxRequest& request, c
     sameCode.searchText = code;
     sameCode.limit = 500;
     for (const ResourceRow& existing : server.resources().list(sameCode).rows) {
-        if (QString::fromStdString(existing.document.value("code", std::string())).compare(code, Qt::CaseInsensitive) == 0) {
+        if (withLatinDigits(QString::fromStdString(existing.document.value("code", std::string())))
+                .compare(code, Qt::CaseInsensitive) == 0) {
             throw ApiError::badRequest(QStringLiteral("FACILITY_CODE_TAKEN"),
                                        QStringLiteral("The facility code is already used in this organization."));
         }

@@ -1,5 +1,7 @@
 #include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
@@ -8,6 +10,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <vector>
 
 namespace nuvra::sandbox::my_work {
 namespace {
@@ -18,45 +21,95 @@ const std::string kTechnician = toStdString(demo::users::technician);
 
 QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000044%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// A laboratory record a demo item points at: what it is, where it opens, and
+// the words its title is made of.
+struct DemoRecord {
+    std::string resource;
+    std::string route;
+    std::string id;
+    std::string code;
+    std::string name;
+    std::string facility;
+};
+
+enum class RecordKind { request, sample, result };
+
+struct TitleShape {
+    const char* format;  // "%1" is the record's name
+    RecordKind kind;
+};
+
 struct ProviderShape {
     const char* provider;
     const char* type;
-    const char* prefix;
     std::array<const char*, 8> statuses;
-    std::array<const char*, 4> titles;
-    const char* resource;
+    std::array<TitleShape, 4> titles;
     const char* application;
-    const char* route;
 };
 
 const std::array<ProviderShape, 3> kShapes = {{
     {"APPROVALS",
      "APPROVAL",
-     "APR",
      {"PENDING", "ESCALATED", "IN_PROGRESS", "PENDING", "APPROVED", "IN_PROGRESS", "PENDING", "REJECTED"},
-     {"Approve the reagent order", "Approve overtime for the night shift", "Sign off the calibration report",
-      "Approve the external lab referral"},
-     "procurement.request",
-     "procurement",
-     "procurement.requests.detail"},
+     {{{"Approve the laboratory request", RecordKind::request},
+       {"Approve the external party's request", RecordKind::request},
+       {"Sign off the %1 result", RecordKind::result},
+       {"Approve the urgent handling of the request", RecordKind::request}}},
+     "laboratory"},
     {"WORKFLOW",
      "WORKFLOW_STEP",
-     "WF",
      {"OPEN", "IN_PROGRESS", "ON_HOLD", "OPEN", "COMPLETED", "IN_PROGRESS", "OPEN", "CANCELLED"},
-     {"Review the onboarding checklist", "Confirm the equipment handover", "Check the monthly quality audit",
-      "Update the safety training record"},
-     "workflow.instance",
-     "workflow",
-     ""},
+     {{{"Check the intake of the request", RecordKind::request},
+       {"Confirm the delivery of the request", RecordKind::request},
+       {"Label sample", RecordKind::sample},
+       {"Review the request before its release", RecordKind::request}}},
+     "laboratory"},
     {"LABORATORY",
      "LAB_ORDER",
-     "LAB",
      {"OPEN", "IN_PROGRESS", "ON_HOLD", "OPEN", "COMPLETED", "IN_PROGRESS", "OPEN", "VOIDED"},
-     {"Verify the glucose result", "Repeat the haemoglobin test", "Collect the urine sample", "Release the lipid panel"},
-     "laboratory.sample",
-     "laboratory",
-     "lab.samples.detail"},
+     {{{"Verify the %1 result", RecordKind::result},
+       {"Repeat the %1 result", RecordKind::result},
+       {"Collect sample", RecordKind::sample},
+       {"Release the %1 result", RecordKind::result}}},
+     "laboratory"},
 }};
+
+// The demo laboratory's records of each kind, as the laboratory stand-in seeded them.
+struct DemoRecords {
+    std::vector<DemoRecord> requests;
+    std::vector<DemoRecord> samples;
+    std::vector<DemoRecord> results;
+
+    const std::vector<DemoRecord>& of(RecordKind kind) const {
+        return kind == RecordKind::request ? requests : kind == RecordKind::sample ? samples : results;
+    }
+    bool complete() const { return !requests.empty() && !samples.empty() && !results.empty(); }
+};
+
+std::vector<DemoRecord> recordsOf(const ResourceStore& store, const char* collection, const char* resource, const char* route,
+                                  const char* codeKey, const char* nameKey) {
+    ListQuery query;
+    query.collection = QLatin1String(collection);
+    query.scope.facility = demo::laboratoryFacilityId;
+    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
+    query.limit = 500;
+    std::vector<DemoRecord> records;
+    for (const ResourceRow& row : store.list(query).rows) {
+        const std::string code = row.document.value(codeKey, std::string());
+        if (code.empty() || row.document.value(nameKey, std::string()).empty()) continue;
+        records.push_back(
+            {resource, route, toStdString(row.id), code, row.document.value(nameKey, std::string()), toStdString(row.facility)});
+    }
+    return records;
+}
+
+DemoRecords demoRecords(const ResourceStore& store) {
+    return {
+        recordsOf(store, laboratory::kRequests, "laboratory.request", "lab.requests.detail", "request_number", "request_number"),
+        recordsOf(store, laboratory::kSamples, "laboratory.sample", "lab.samples.detail", "barcode", "barcode"),
+        recordsOf(store, laboratory::kResultSets, "laboratory.result_set", "lab.results.detail", "request_number",
+                  "test_name_en")};
+}
 
 const std::array<const char*, 4> kPriorities = {"URGENT", "HIGH", "NORMAL", "LOW"};
 
@@ -66,26 +119,31 @@ Json ids(std::initializer_list<std::string> users) {
     return list;
 }
 
-// Item n of the demo: every status, priority and relation comes round.
-Json demoItem(int n, const QDateTime& now) {
+// Item n of the demo: every status, priority and relation comes round, and
+// each names a record of the kind its title says.
+Json demoItem(int n, const QDateTime& now, const DemoRecords& records) {
     const ProviderShape& shape = kShapes[std::size_t(n % 3)];
     const std::string status = shape.statuses[std::size_t((n / 3) % 8)];
-    const std::string code = std::string(shape.prefix) + "-" + std::to_string(1000 + n);
+    const TitleShape& title = shape.titles[std::size_t(n % 4)];
+    const std::vector<DemoRecord>& kind = records.of(title.kind);
+    const DemoRecord& record = kind[std::size_t(n / 3) % kind.size()];
+    QString text = QString::fromLatin1(title.format);
+    text = text.contains(QStringLiteral("%1")) ? text.arg(QString::fromStdString(record.name)) : text;
     Json item{{"provider", shape.provider},
               {"type", shape.type},
-              {"title", std::string(shape.titles[std::size_t(n % 4)]) + " (" + code + ")"},
+              {"title", toStdString(text) + " (" + record.code + ")"},
               {"summary", n % 2 == 0 ? "Check the attached figures before the end of the shift." : ""},
               {"priority", n % 9 == 8 ? "ROUTINE" : kPriorities[std::size_t(n % 4)]},
               {"status", status},
               {"revision", 1},
               {"domain_code", shape.application},
-              {"source_display_code", code},
-              {"source_resource", shape.resource},
-              {"source_uuid", toStdString(demoId(n))},
+              {"source_display_code", record.code},
+              {"source_resource", record.resource},
+              {"source_uuid", record.id},
               {"source_application", shape.application},
-              {"route_key", shape.route},
+              {"route_key", record.route},
               {"scope_type", "FACILITY"},
-              {"scope_uuid", toStdString(demo::laboratoryFacilityId)},
+              {"scope_uuid", record.facility},
               {"task_number", n % 5 == 0 ? "T-" + std::to_string(200 + n) : ""},
               {"created_by_user_uuid", n % 4 == 0 ? kAdmin : kLabAdmin},
               {"created_by_display", n % 4 == 0 ? "Demo Administrator" : "Laboratory Administrator"},
@@ -182,8 +240,12 @@ void seedDemoMyWork(SandboxServer& server) {
     ResourceStore& store = server.resources();
     if (store.find(QLatin1String(kItems), demoId(1), {}).has_value()) return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (int n = 1; n <= 72; ++n) {
-        insertDemoRow(store, kItems, demoId(n), demoItem(n, now), demo::laboratoryFacilityId);
+    // Without the laboratory's records there is nothing for the items to name.
+    const DemoRecords records = demoRecords(store);
+    if (records.complete()) {
+        for (int n = 1; n <= 72; ++n) {
+            insertDemoRow(store, kItems, demoId(n), demoItem(n, now, records), demo::laboratoryFacilityId);
+        }
     }
     const std::array<std::pair<int, std::string>, 2> owners = {{{80, kAdmin}, {81, kTechnician}}};
     for (const auto& [n, owner] : owners) {

@@ -1,5 +1,6 @@
 #include "sandbox/my_work/my_work_endpoints.h"
 
+#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/registry_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 
@@ -19,7 +20,7 @@ const QString kViews = QStringLiteral("/api/v1/assignments/saved-views/");
 class MyWorkStandIn : public testsupport::RegistryStandIn {
 protected:
     explicit MyWorkStandIn(my_work::MyWorkStandInSettings settings = {})
-        : RegistryStandIn({registerTaskEndpoints,
+        : RegistryStandIn({registerLaboratoryEndpoints, registerTaskEndpoints,
                            [settings](SandboxServer& server) mutable { registerMyWorkEndpoints(server, std::move(settings)); }}) {
     }
 
@@ -89,6 +90,27 @@ TEST_F(MyWorkStandIn, DefaultOrderPutsUnseenFirst) {
     }
 }
 
+// Highest first, each code as its label reads: the demo's "ROUTINE" reads
+// "Normal" and stands with the normal items, above the low ones.
+TEST_F(MyWorkStandIn, PriorityOrderIsTheOrderOfThePrioritiesAsTheyRead) {
+    as(users::admin);
+    const auto rankOf = [](const std::string& code) {
+        if (code == "URGENT") return 4;
+        if (code == "HIGH") return 3;
+        if (code == "LOW") return 1;
+        return 2;
+    };
+    std::set<std::string> codes;
+    int previous = 5;
+    for (const Json& item : allItems("&sort=priority&scope=ALL")) {
+        const std::string code = item.value("priority", "NORMAL");
+        codes.insert(code);
+        EXPECT_LE(rankOf(code), previous) << item.dump();
+        previous = rankOf(code);
+    }
+    EXPECT_TRUE(codes.count("ROUTINE") && codes.count("LOW")) << "the demo holds both";
+}
+
 TEST_F(MyWorkStandIn, ActionsFollowTheViewersList) {
     as(users::technician);
     Json claimable;
@@ -132,7 +154,9 @@ TEST_F(MyWorkStandIn, TenantAndScopeChecks) {
     as(users::technician);
     const Json target = data(kList + "WORKFLOW/6f1c2a10-0000-4000-8000-000000004401/open-target/");
     EXPECT_TRUE(target["allowed"].get<bool>());
-    EXPECT_EQ(target["resource_key"], "workflow.instance");
+    // A workflow step on a laboratory request names that request.
+    EXPECT_EQ(target["resource_key"], "laboratory.request");
+    EXPECT_EQ(target["route_key"], "lab.requests.detail");
     EXPECT_EQ(client.get(kList + "APPROVALS/6f1c2a10-0000-4000-8000-000000004401/open-target/").status, 404);
     EXPECT_EQ(client.get(kList + "OTHER/x/open-target/").status, 404);
     as(users::student);

@@ -56,11 +56,12 @@ QString statusAfter(const QString& action, const QString& provider) {
 }
 
 int priorityRank(const QString& priority) {
+    // Ranked as the priority reads: every code the label shows as "Normal"
+    // (a laboratory's "ROUTINE", an unknown one) ranks as normal.
     if (priority == QLatin1String("URGENT")) return 4;
     if (priority == QLatin1String("HIGH")) return 3;
-    if (priority == QLatin1String("NORMAL")) return 2;
     if (priority == QLatin1String("LOW")) return 1;
-    return 0;
+    return 2;
 }
 
 QString shortDigest(const QByteArray& text) {

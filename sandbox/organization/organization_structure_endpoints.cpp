@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/organization_profile.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/organization/organization_structure_seed.h"
 #include "sandbox/paged_json.h"
 #include "sandbox/sandbox_request.h"
@@ -113,7 +114,7 @@ bool codeTaken(SandboxServer& server, const QString& code) {
     query.collection = QLatin1String(organizationsCollection);
     query.limit = 100000;
     for (const ResourceRow& row : server.resources().list(query).rows) {
-        if (readString(row.document, "code").compare(code, Qt::CaseInsensitive) == 0) return true;
+        if (withLatinDigits(readString(row.document, "code")).compare(code, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
@@ -136,7 +137,7 @@ QString tenantFor(SandboxServer& server, const Caller& caller, const ResourceRow
 
 HttpReply createOrganization(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     Json body = request.jsonObjectBody();
-    const QString code = requiredText(body, "organization_code");
+    const QString code = withLatinDigits(requiredText(body, "organization_code"));
     const QString name = requiredText(body, "name");
     body["organization_code"] = toStdString(code);
     body["name"] = toStdString(name);

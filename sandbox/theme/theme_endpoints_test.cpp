@@ -147,9 +147,18 @@ TEST_F(ThemeEndpoints, AWrittenPackageIsPublishedOnlyAsItsOwnSnapshot) {
     // What others see of a family stays its published snapshot.
     EXPECT_EQ(client.get(kBase + "published-version/?family_code=ocean-teal").json()["data"]["package_json"]["metadata"]["name"],
               stored["metadata"]["name"]);
-    for (const Json& body : {Json{{"id", ""}, {"family_code", ""}, {"package_json", Json::object()}},
-                             Json{{"id", "x"}, {"family_code", " "}, {"package_json", Json::object()}}})
-        EXPECT_EQ(client.post(kBase, body).status, 400) << body.dump();
+    // An id without a family is refused.
+    EXPECT_EQ(client.post(kBase, Json{{"id", "x"}, {"family_code", " "}, {"package_json", Json::object()}}).status, 400);
+    // An empty draft theme, with neither, is stored as an untitled package of its own.
+    const HttpResult untitled = client.post(kBase, Json{{"id", ""}, {"family_code", ""}, {"package_json", Json::object()}});
+    ASSERT_EQ(untitled.status, 201) << untitled.body.toStdString();
+    const Json made = untitled.json()["data"];
+    const std::string madeId = made.value("id", "");
+    EXPECT_FALSE(madeId.empty());
+    EXPECT_EQ(made["package_json"]["metadata"].value("id", ""), madeId);
+    EXPECT_EQ(made.value("family_code", ""), made["package_json"]["metadata"].value("code", "?"));
+    EXPECT_EQ(made.value("status", ""), "draft");
+    EXPECT_EQ(client.get(kBase + QString::fromStdString(madeId) + "/").status, 200);
 }
 
 // An edit of a published version is drafted as the next version; the family

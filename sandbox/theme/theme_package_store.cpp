@@ -6,6 +6,8 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
 
+#include <QUuid>
+
 #include <array>
 
 namespace nuvra::sandbox {
@@ -208,13 +210,27 @@ Json ThemePackageStore::publishedVersion(const Caller& caller, const QString& fa
 
 ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, const Json& body) {
     requireManager(server, caller);
-    const QString id = requiredText(body, "id");
-    const QString family = requiredText(body, "family_code");
-    const Json* packageJson = findMember(body, "package_json");
-    if (packageJson == nullptr || !packageJson->is_object()) {
+    const Json* sentJson = findMember(body, "package_json");
+    if (sentJson == nullptr || !sentJson->is_object()) {
         throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("package_json must be an object."),
                                    Json{{"field", "package_json"}});
     }
+    // An empty draft theme (no id and no code, as an import of "{}" gives) is
+    // stored as a new untitled package of its own family.
+    Json untitled;
+    const Json* packageJson = sentJson;
+    if (optionalText(body, "id", "").empty() && optionalText(body, "family_code", "").empty()) {
+        const std::string newId = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        untitled = *sentJson;
+        if (!untitled["metadata"].is_object()) untitled["metadata"] = Json::object();
+        untitled["metadata"]["id"] = newId;
+        untitled["metadata"]["code"] = "untitled-" + newId.substr(0, 8);
+        packageJson = &untitled;
+    }
+    const QString id = packageJson == sentJson ? requiredText(body, "id")
+                                               : QString::fromStdString(untitled["metadata"]["id"].get<std::string>());
+    const QString family = packageJson == sentJson ? requiredText(body, "family_code")
+                                                   : QString::fromStdString(untitled["metadata"]["code"].get<std::string>());
     const Json* metadataMember = findMember(*packageJson, "metadata");
     if (metadataMember != nullptr && !metadataMember->is_null() && !metadataMember->is_object()) {
         throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("package_json.metadata must be an object."),

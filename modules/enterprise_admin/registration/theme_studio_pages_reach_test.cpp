@@ -89,8 +89,7 @@ TEST_F(ThemeStudioPagesReach, AdministratorsImportRefusedPayloadsAndAPublishedEx
         const std::pair<QString, QString> refusals[] = {
             {QStringLiteral("{\n  \"metadata\": }"), QStringLiteral("not valid JSON at line 2, column 15")},
             {QStringLiteral("[]"), QStringLiteral("must be an object, not a list")},
-            {QStringLiteral("42"), QStringLiteral("must be an object, not a number")},
-            {QStringLiteral("{}"), QStringLiteral("no \"metadata\" object")}};
+            {QStringLiteral("42"), QStringLiteral("must be an object, not a number")}};
         for (const auto& [refused, said] : refusals) {
             SCOPED_TRACE(refused.toStdString());
             page->payload()->setPlainText(refused);
@@ -102,6 +101,20 @@ TEST_F(ThemeStudioPagesReach, AdministratorsImportRefusedPayloadsAndAPublishedEx
         EXPECT_TRUE(waitFor([&] { return page->isSettled(); }));
         EXPECT_EQ(page->packages().size(), listed) << "nothing refused was stored";
 
+        // An object without metadata is an empty draft theme, stored as a package of its own.
+        page->payload()->setPlainText(QStringLiteral("{}"));
+        page->importButton()->click();
+        ASSERT_TRUE(waitFor([&] { return page->statusLine()->text().startsWith(QStringLiteral("Imported ")); }))
+            << page->statusLine()->text().toStdString();
+        ASSERT_TRUE(waitFor([&] { return page->isSettled() && page->packages().size() == listed + 1; }));
+        bool emptyDraftListed = false;
+        for (const theme::ThemePackage& package : page->packages())
+            emptyDraftListed =
+                emptyDraftListed || (page->statusLine()->text() == QStringLiteral("Imported ") + package.metadata.code +
+                                                                       QStringLiteral(" v") + package.metadata.version &&
+                                     package.metadata.status == theme::ThemeStatus::draft);
+        EXPECT_TRUE(emptyDraftListed) << "the status names the draft stored";
+
         static_cast<QAbstractButton*>(page->exportButton(id))->click();
         ASSERT_TRUE(waitFor([&] { return page->statusLine()->text() == QStringLiteral("Exported theme ") + id; }));
         EXPECT_TRUE(page->payload()->toPlainText().contains(QStringLiteral("\"status\": \"published\"")));
@@ -109,14 +122,17 @@ TEST_F(ThemeStudioPagesReach, AdministratorsImportRefusedPayloadsAndAPublishedEx
 
         page->importButton()->click();
         ASSERT_TRUE(waitFor([&] { return page->statusLine()->text().startsWith(QStringLiteral("Imported ")); }));
-        EXPECT_TRUE(page->statusLine()->text().endsWith(QStringLiteral(" v1.0.0")));
+        const QString said = page->statusLine()->text();
         ASSERT_TRUE(waitFor([&] { return page->isSettled(); }));
-        EXPECT_EQ(page->packages().size(), listed) << "the same id was stored again";
-        // Read back through the page: the stored package is a draft now.
+        EXPECT_EQ(page->packages().size(), listed + 1) << "the same id was stored again";
+        // Read back through the page: the stored package is a draft now, of the version the status named.
         page->payload()->clear();
         static_cast<QAbstractButton*>(page->exportButton(id))->click();
         ASSERT_TRUE(waitFor([&] { return page->payload()->toPlainText().contains(QStringLiteral("\"status\": \"draft\"")); }));
         EXPECT_TRUE(page->payload()->toPlainText().contains(QStringLiteral("\"id\": \"") + id + QLatin1Char('"')));
+        const Json readBack = Json::parse(page->payload()->toPlainText().toStdString());
+        EXPECT_EQ(said, QStringLiteral("Imported ") + QString::fromStdString(readBack["metadata"].value("code", "")) +
+                            QStringLiteral(" v") + QString::fromStdString(readBack["metadata"].value("version", "")));
 
         frame.resize(720, 900);
         ASSERT_TRUE(waitFor([&] { return page->isCompact(); }));

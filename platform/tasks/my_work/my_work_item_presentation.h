@@ -30,7 +30,8 @@ std::optional<QString> relativeActivity(const WorkItemModel& item, const MyWorkT
 bool isOverdue(const WorkItemModel& item, const QDateTime& now);
 // The item's time of an ISO text; invalid when it does not parse.
 QDateTime parseMoment(const QString& text);
-// "URGENT" 4, "HIGH" 3, "NORMAL" 2, "LOW" 1, anything else 0.
+// "URGENT" 4, "HIGH" 3, "LOW" 1, anything else 2: the rank of the label it shows
+// ("Normal" for every other code, as the priority pill reads it).
 int priorityRank(const QString& priority);
 
 }  // namespace MyWorkItemPresentation

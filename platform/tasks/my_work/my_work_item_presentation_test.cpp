@@ -1,4 +1,5 @@
 #include "platform/tasks/my_work/my_work_item_presentation.h"
+#include "platform/tasks/models/task_ui_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,15 @@ TEST(MyWorkItemPresentation, CodeLabelsAndChips) {
         {"label_key": "task_number", "value": "y"}, {"label_key": "source_ref", "value": "z"}, {"label_key": "b", "value": "2"}]})");
     const std::vector<WorkItemContextChip> expected{{"a", "1"}, {"b", "2"}};
     EXPECT_EQ(P::contextChips(item), expected);
-    EXPECT_EQ(P::priorityRank("urgent"), 0);
-    EXPECT_EQ(P::priorityRank("URGENT"), 4);
+    // Each code ranks as its label reads.
+    const std::pair<const char*, int> ranks[] = {{"URGENT", 4}, {"HIGH", 3}, {"NORMAL", 2}, {"ROUTINE", 2},
+                                                 {"urgent", 2}, {"", 2},     {"LOW", 1}};
+    for (const auto& [code, rank] : ranks) {
+        EXPECT_EQ(P::priorityRank(code), rank) << code;
+        EXPECT_EQ(rank == 2, TaskUiLabels::priority([](const QString& key) { return key; }, QString::fromLatin1(code)) ==
+                                 QStringLiteral("taskHubPriorityNormal"))
+            << code;
+    }
 }
 
 TEST(MyWorkItemPresentation, ShortDateAndOverdueInLocalTime) {

@@ -29,6 +29,7 @@
 #include "platform/tasks/my_work_page/my_work_provider_health_banners.h"
 #include "platform/tasks/my_work_page/my_work_result_view.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
@@ -72,6 +73,7 @@ protected:
     explicit MyWorkPageAgainstStandIn(sandbox::my_work::MyWorkStandInSettings settings = {})
         : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
+        sandbox::registerLaboratoryEndpoints(server);
         sandbox::registerTaskEndpoints(server);
         sandbox::registerMyWorkEndpoints(server, std::move(settings));
         session.emplace(server, kTechnician, nuvra::testing::demo_ids::emails::technician);

@@ -140,6 +140,11 @@ QCoro::Task<std::optional<ThemePackage>> ApiThemeRepository::loadOne(EndpointDes
 }
 
 QCoro::Task<> ApiThemeRepository::save(ThemePackage package) {
+    auto storing = store(std::move(package));
+    co_await std::move(storing);
+}
+
+QCoro::Task<ThemePackage> ApiThemeRepository::store(ThemePackage package) {
     const ThemeIdentitySnapshot snapshot = identity();
     const Json packageJson = package.toJson();
     RequestArgs args;
@@ -154,7 +159,11 @@ QCoro::Task<> ApiThemeRepository::save(ThemePackage package) {
     if (response.statusCode < 200 || response.statusCode > 299) {
         throw ThemeStateError(QStringLiteral("Server rejected draft save with status %1").arg(response.statusCode));
     }
-    cache_.writeEntry(ThemeL2Cache::scopeFor(snapshot.tenantId), package.metadata.id, packageJson);
+    const Json& storedJson = response.data.is_object() ? packageJsonOf(response.data) : packageJson;
+    ThemePackage stored =
+        storedJson.is_object() && storedJson.contains("metadata") ? ThemePackage::fromJson(storedJson) : package;
+    cache_.writeEntry(ThemeL2Cache::scopeFor(snapshot.tenantId), stored.metadata.id, stored.toJson());
+    co_return stored;
 }
 
 QCoro::Task<ThemePackage> ApiThemeRepository::publish(QString id) {
@@ -225,10 +234,8 @@ QCoro::Task<QString> ApiThemeRepository::exportPackage(QString id) {
 }
 
 QCoro::Task<ThemePackage> ApiThemeRepository::importPackage(QString jsonText) {
-    ThemePackage package = themePackageFromText(jsonText);
-    auto saving = save(package);
-    co_await std::move(saving);
-    co_return package;
+    auto storing = store(themePackageFromText(jsonText));
+    co_return co_await std::move(storing);
 }
 
 QCoro::Task<std::optional<CompiledThemePackage>> ApiThemeRepository::compile(QString id) {

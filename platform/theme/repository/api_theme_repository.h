@@ -48,6 +48,9 @@ public:
 
 private:
     ThemeIdentitySnapshot identity() const { return identity_(); }
+    // Saves the package and gives it as the back end stored it (a published
+    // version's edit is stored as the next version's draft).
+    QCoro::Task<ThemePackage> store(ThemePackage package);
     // One package read: discarded when the session or tenant changed while it
     // ran, kept in the cache, served from it offline.
     QCoro::Task<std::optional<ThemePackage>> loadOne(EndpointDescriptor descriptor, RequestArgs args, QString cacheName,

@@ -70,8 +70,6 @@ TEST_F(RepositoryTest, AMalformedImportSaysWhatIsWrongAndWhere) {
         {"", "not valid JSON at line 1, column 1"},
         {"[]", "The theme package JSON must be an object, not a list"},
         {"42", "The theme package JSON must be an object, not a number"},
-        {"{}", "The theme package has no \"metadata\" object"},
-        {"{\"metadata\": []}", "The theme package has no \"metadata\" object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,6 +82,25 @@ TEST_F(RepositoryTest, AMalformedImportSaysWhatIsWrongAndWhere) {
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
     }
     EXPECT_EQ(backend.requestCount(), 0);
+}
+
+// An object without metadata is an empty draft theme; the import gives the
+// package as the back end stored it, not as it was sent.
+TEST_F(RepositoryTest, AnImportSavesAnEmptyDraftForNoMetadataAndGivesWhatWasStored) {
+    ThemePackage stored = packageNamed(QStringLiteral("p-1"), QStringLiteral("untitled-p1"));
+    stored.metadata.version = QStringLiteral("1.0.1");
+    backend.on("POST", kBase).reply(201, envelope(Json{{"id", "p-1"}, {"version", "1.0.1"}, {"package_json", stored.toJson()}}));
+    for (const char* text : {"{}", "{\"metadata\": []}"}) {
+        SCOPED_TRACE(text);
+        const ThemePackage imported = runTask(repository->importPackage(QString::fromUtf8(text)));
+        const Json sent = backend.lastRequest().json();
+        EXPECT_EQ(sent.value("id", "?"), "");
+        EXPECT_EQ(sent["package_json"]["metadata"].value("status", ""), "draft");
+        EXPECT_EQ(sent["package_json"]["metadata"].value("version", ""), "1.0.0");
+        EXPECT_EQ(imported.metadata.id, QStringLiteral("p-1"));
+        EXPECT_EQ(imported.metadata.code, QStringLiteral("untitled-p1"));
+        EXPECT_EQ(imported.metadata.version, QStringLiteral("1.0.1"));
+    }
 }
 
 TEST_F(RepositoryTest, ListReadsWrappersAndPlainItemsAndCachesTheCatalog) {

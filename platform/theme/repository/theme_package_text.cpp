@@ -47,10 +47,7 @@ ThemePackage themePackageFromText(const QString& text) {
     if (!json->is_object()) {
         throw ThemeTypeError(QStringLiteral("The theme package JSON must be an object, not %1").arg(kindOf(*json)));
     }
-    const auto metadata = json->find("metadata");
-    if (metadata == json->end() || !metadata->is_object()) {
-        throw ThemeArgumentError(QStringLiteral("metadata"), QStringLiteral("The theme package has no \"metadata\" object"));
-    }
+    // Without a metadata object the package is an empty draft theme.
     return ThemePackage::fromJson(*json);
 }
 

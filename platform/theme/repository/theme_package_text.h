@@ -8,7 +8,7 @@ namespace nuvra::theme {
 
 // Reads pasted theme package text. A fault is said with its place: invalid
 // JSON with its line and column, a document of the wrong kind with what it is,
-// a package without its "metadata" object with that field.
+// an object without its "metadata" object is an empty draft theme.
 ThemePackage themePackageFromText(const QString& text);
 
 }  // namespace nuvra::theme

@@ -363,10 +363,10 @@ QCoro::Task<> DepartmentService::decideClaimRequest(QString facilityId, QString 
     return dropAnswer(api_.decideClaimRequest(facilityId, requestId, approve));
 }
 
-QCoro::Task<qint64> DepartmentService::approveAllClaimRequests(QString facilityId) {
+QCoro::Task<ClaimApproveAllOutcome> DepartmentService::approveAllClaimRequests(QString facilityId) {
     auto requesting = api_.approveAllClaimRequests(facilityId);
     const Json answer = co_await std::move(requesting);
-    co_return recordfields::integer(answer, "approved_count", 0);
+    co_return ClaimApproveAllOutcome::fromJson(answer);
 }
 
 QCoro::Task<> DepartmentService::updateClaimPolicy(QString facilityId, ClaimPolicyChange change) {

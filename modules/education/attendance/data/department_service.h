@@ -140,7 +140,7 @@ public:
     QCoro::Task<> deleteTimetableSlot(QString facilityId, QString slotId);
     QCoro::Task<> decideClaimRequest(QString facilityId, QString requestId, bool approve);
     // How many were approved; 0 when the answer does not say.
-    QCoro::Task<qint64> approveAllClaimRequests(QString facilityId);
+    QCoro::Task<ClaimApproveAllOutcome> approveAllClaimRequests(QString facilityId);
     QCoro::Task<> updateClaimPolicy(QString facilityId, ClaimPolicyChange change);
     QCoro::Task<ExcuseRequestItem> decideExcuse(QString facilityId, QString excuseId, bool approve);
     QCoro::Task<Json> requestInfo(QString caseId, QString message);

@@ -331,9 +331,14 @@ TEST_F(DepartmentServiceTest, WritesSendTheirMembersInOrderLeavingOutWhatIsNotGi
 TEST_F(DepartmentServiceTest, AnswersOfTheWritesAreReadAsStated) {
     DepartmentService service = serviceOn(backend.baseUrl());
     answer("POST", kDeptRoot + "/claim-requests/approve-all/", Json::object());
-    EXPECT_EQ(runTask(service.approveAllClaimRequests(kDeptFacility)), 0);
-    answer("POST", kDeptRoot + "/claim-requests/approve-all/", Json{{"approved_count", 4.7}});
-    EXPECT_EQ(runTask(service.approveAllClaimRequests(kDeptFacility)), 4);
+    EXPECT_EQ(runTask(service.approveAllClaimRequests(kDeptFacility)).approved, 0);
+    answer(
+        "POST", kDeptRoot + "/claim-requests/approve-all/",
+        Json{{"approved_count", 4.7},
+             {"not_approved", Json::array({Json{{"id", "c9"}, {"student_name", "Sara"}, {"code", "STUDENT_ALREADY_EXISTS"}}})}});
+    const ClaimApproveAllOutcome outcome = runTask(service.approveAllClaimRequests(kDeptFacility));
+    EXPECT_EQ(outcome.approved, 4);
+    EXPECT_EQ(outcome.notApproved, (QList<ClaimApproveAllOutcome::NotApproved>{{"c9", "Sara", "STUDENT_ALREADY_EXISTS"}}));
     answer("POST", kDeptRoot + "/students/s1/claim-code/", Json{{"claim_code", nullptr}});
     EXPECT_EQ(runTask(service.regenerateStudentClaimCode(kDeptFacility, "s1")), QString());
     answer("GET", kDeptRoot + "/students/s1/", Json{{"id", "s1"}});

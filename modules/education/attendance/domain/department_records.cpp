@@ -251,6 +251,15 @@ FacilityClaimQueue FacilityClaimQueue::fromJson(const Json& json) {
     return readJsonRecord<FacilityClaimQueue>(json, kClaimQueueFields);
 }
 
+ClaimApproveAllOutcome ClaimApproveAllOutcome::fromJson(const Json& json) {
+    ClaimApproveAllOutcome outcome;
+    outcome.approved = f::integer(json, "approved_count", 0);
+    outcome.notApproved = f::objects<ClaimApproveAllOutcome::NotApproved>(json, "not_approved", [](const Json& row) {
+        return ClaimApproveAllOutcome::NotApproved{f::text(row, "id"), f::text(row, "student_name"), f::text(row, "code")};
+    });
+    return outcome;
+}
+
 EvidenceRow EvidenceRow::fromJson(const Json& json) { return readJsonRecord<EvidenceRow>(json, kEvidenceFields); }
 
 ReviewCaseItem ReviewCaseItem::fromJson(const Json& json) {

@@ -254,6 +254,21 @@ struct FacilityClaimQueue {
     static FacilityClaimQueue fromJson(const Json& json);
 };
 
+// What approve-all did: how many it approved, and each request it left
+// pending with the refusal's code.
+struct ClaimApproveAllOutcome {
+    struct NotApproved {
+        QString id;
+        QString studentName;
+        QString code;
+        bool operator==(const NotApproved&) const = default;
+    };
+    qint64 approved = 0;
+    QList<NotApproved> notApproved;
+
+    static ClaimApproveAllOutcome fromJson(const Json& json);
+};
+
 struct EvidenceRow {
     QString method;
     QString outcome;

@@ -6,10 +6,16 @@ namespace nuvra::attendance {
 
 ExcuseRequestItem ExcuseRequestItem::fromJson(const Json& json) {
     namespace f = recordfields;
-    return ExcuseRequestItem{
-        f::text(json, "id"),          f::text(json, "student_number"),  f::text(json, "student_name"),
-        f::text(json, "course_code"), f::text(json, "course_name"),     f::text(json, "excuse_date"),
-        f::text(json, "reason"),      f::text(json, "attachment_note"), f::text(json, "status", QStringLiteral("PENDING"))};
+    return ExcuseRequestItem{f::text(json, "id"),
+                             f::text(json, "section_id"),
+                             f::text(json, "student_number"),
+                             f::text(json, "student_name"),
+                             f::text(json, "course_code"),
+                             f::text(json, "course_name"),
+                             f::text(json, "excuse_date"),
+                             f::text(json, "reason"),
+                             f::text(json, "attachment_note"),
+                             f::text(json, "status", QStringLiteral("PENDING"))};
 }
 
 }  // namespace nuvra::attendance

@@ -9,6 +9,7 @@ namespace nuvra::attendance {
 // A student's absence excuse and its decision state.
 struct ExcuseRequestItem {
     QString id;
+    QString sectionId;
     QString studentNumber;
     QString studentName;
     QString courseCode;

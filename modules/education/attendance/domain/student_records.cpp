@@ -110,6 +110,10 @@ StudentDashboardSnapshot StudentDashboardSnapshot::fromJson(const Json& json) {
         readJsonFields(*summary, d, kDashboardSummaryFields);
     }
     d.courses = objects<StudentEnrolledCourse>(json, "courses", StudentEnrolledCourse::fromJson);
+    d.excuses = objects<ExcuseRequestItem>(json, "excuses", ExcuseRequestItem::fromJson);
+    for (StudentEnrolledCourse& course : d.courses)
+        for (const ExcuseRequestItem& excuse : d.excuses)
+            if (excuse.sectionId == course.sectionId) course.excuses.append(excuse);
     return d;
 }
 

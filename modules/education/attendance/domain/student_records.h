@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/claim_request_item.h"
+#include "modules/education/attendance/domain/excuse_request_item.h"
 #include "modules/education/attendance/domain/schedule_slot_model.h"
 #include "modules/education/attendance/domain/student_session_info.h"
 #include "platform/common/json.h"
@@ -48,6 +49,8 @@ struct StudentEnrolledCourse {
     QString warningLevel = QStringLiteral("NONE");
     // The course's session history rows as the server sent them.
     QList<Json> history;
+    // The student's excuses for this course with their decisions, newest first.
+    QList<ExcuseRequestItem> excuses;
 
     bool isCritical() const { return warningLevel == u"CRITICAL"; }
     bool isWarning() const { return warningLevel == u"WARNING"; }
@@ -61,6 +64,8 @@ struct StudentDashboardSnapshot {
     qint64 warningCourses = 0;
     qint64 criticalCourses = 0;
     QList<StudentEnrolledCourse> courses;
+    // Every excuse of the student; each course holds its own as well.
+    QList<ExcuseRequestItem> excuses;
 
     static StudentDashboardSnapshot fromJson(const Json& json);
 };

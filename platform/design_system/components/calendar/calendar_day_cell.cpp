@@ -88,7 +88,9 @@ void CalendarDayCell::paintEvent(QPaintEvent*) {
         p.setFont(small);
         p.setPen(theme.textSecondary);
         const QRectF line(pad.left(), pad.top(), width() - pad.left() - pad.right(), kPillHeight);
-        p.drawText(line, (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, QString::number(look_.itemCount));
+        // The geometry here is already mirrored: the painter must not mirror the alignment again.
+        p.drawText(line, (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter,
+                   QString::number(look_.itemCount));
     }
     if (look_.compact && look_.itemCount > 0) {
         const calendar::CompactDots dots = calendar::compactDots(look_.itemCount);

@@ -9,6 +9,7 @@
 #include "testing/screenshots.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -344,6 +345,50 @@ TEST(CalendarBoard, CompactFormShowsDotsAndListsTheTappedDay) {
         EXPECT_EQ(w.board->selectedDay(), day("2026-01-20"));
         EXPECT_EQ(w.reports.size(), 1u);
     }
+}
+
+// Today's cell with items, in an application laid out right to left as the
+// Arabic interface is: the day's number and the item count stand apart, the
+// number at the start edge and the count at the end edge.
+TEST(CalendarDayCellLook, TheCountStandsAtTheEndEdgeApartFromTheNumberInEitherDirection) {
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "rtl" : "ltr");
+        QGuiApplication::setLayoutDirection(direction);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        setControlThemeOverride(&window, std::make_shared<const ControlTheme>(ControlTheme::builtInLight()));
+        auto* cell = new CalendarDayCell({.day = QDate(2026, 12, 31), .isToday = true, .itemCount = 6}, {}, &window);
+        cell->setGeometry(0, 0, 150, 108);
+        window.resize(150, 108);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage image = cell->grab().toImage();
+        // The columns of the number's row that hold ink: anything but the cell's background.
+        const QColor background = image.pixelColor(image.width() / 2, image.height() - 8);
+        std::vector<bool> inked(size_t(image.width()), false);
+        for (int x = 2; x < image.width() - 2; ++x)
+            for (int y = 8; y < 24; ++y)
+                if (qAbs(image.pixelColor(x, y).lightness() - background.lightness()) > 40) inked[size_t(x)] = true;
+        // Runs of inked columns: the pill of the number, then, apart from it, the count.
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inked[size_t(x)]) continue;
+            if (runs.empty() || x > runs.back().second + 4)
+                runs.push_back({x, x});
+            else
+                runs.back().second = x;
+        }
+        ASSERT_EQ(runs.size(), 2U) << "the number and the count run into each other";
+        const int startEdgeRun = rtl ? 1 : 0;
+        const int mid = image.width() / 2;
+        EXPECT_TRUE(rtl ? runs[size_t(startEdgeRun)].first > mid : runs[size_t(startEdgeRun)].second < mid)
+            << "the number sits at the start edge";
+        EXPECT_TRUE(rtl ? runs[0].second < mid : runs[1].first > mid) << "the count sits at the end edge";
+        testing::saveScreenshot(&window, "design_system", QStringLiteral("calendar_today_cell_%1").arg(rtl ? "rtl" : "ltr"));
+    }
+    QGuiApplication::setLayoutDirection(before);
 }
 
 }  // namespace

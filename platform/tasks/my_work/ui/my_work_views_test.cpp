@@ -200,12 +200,17 @@ TEST_F(MyWorkTableTest, ContextColumnOnlyWithChipsLeft) {
 
 TEST_F(MyWorkTableTest, PriorityRankAndThreeTapsBackToServerOrder) {
     table.resize(1400, 600);
-    table.setItems(
-        {itemOf(R"({"id": "u", "priority": "URGENT"})"), itemOf(R"({"id": "l", "priority": "LOW"})"),
-         itemOf(R"({"id": "x", "priority": "urgent"})"), itemOf(R"({"id": "h", "priority": "HIGH"})"), itemOf(R"({"id": "n"})")},
-        false, kNow);
+    table.setItems({itemOf(R"({"id": "u", "priority": "URGENT"})"), itemOf(R"({"id": "l", "priority": "LOW"})"),
+                    itemOf(R"({"id": "x", "priority": "urgent"})"), itemOf(R"({"id": "h", "priority": "HIGH"})"),
+                    itemOf(R"({"id": "n"})"), itemOf(R"({"id": "r", "priority": "ROUTINE"})")},
+                   false, kNow);
     tap("priority");
-    EXPECT_EQ(shownIds(), (QStringList{"x", "l", "n", "h", "u"}));
+    // Low first; every code that reads "Normal" (unknown, lower-case, "ROUTINE") as normal; then high, urgent.
+    const QStringList shown = shownIds();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown.first(), QStringLiteral("l"));
+    EXPECT_EQ(QSet<QString>(shown.begin() + 1, shown.begin() + 4), (QSet<QString>{"x", "n", "r"}));
+    EXPECT_EQ(shown.mid(4), (QStringList{"h", "u"}));
     // The sort survives a reload of the same widget.
     table.setItems({itemOf(R"({"id": "u", "priority": "URGENT"})"), itemOf(R"({"id": "l", "priority": "LOW"})")}, false, kNow);
     EXPECT_EQ(shownIds(), (QStringList{"l", "u"}));

@@ -245,14 +245,14 @@ QCoro::Task<> DepartmentClaimRequestsPage::approveAll() {
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (!self || confirmed != true) co_return;
     const QString facility = facilityId().value_or(QString());
-    auto approved = std::make_shared<qint64>(0);
-    auto running = runWrite([facility, approved](DepartmentService& service) -> QCoro::Task<> {
+    auto outcome = std::make_shared<ClaimApproveAllOutcome>();
+    auto running = runWrite([facility, outcome](DepartmentService& service) -> QCoro::Task<> {
         auto approving = service.approveAllClaimRequests(facility);
-        *approved = co_await std::move(approving);
+        *outcome = co_await std::move(approving);
     });
     const bool done = co_await std::move(running);
     if (!self || !done) co_return;
-    if (const std::optional<QString> warning = approveAllMismatchText(shown, *approved))
+    if (const std::optional<QString> warning = approveAllMismatchText(shown, *outcome))
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, *warning);
 }
 

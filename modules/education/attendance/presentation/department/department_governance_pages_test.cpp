@@ -70,9 +70,17 @@ TEST(GovernanceRules, ClaimLinesBadgesAndTheApproveAllCheck) {
         }
         EXPECT_EQ(excuseBadge(excuse).status, QString::fromLatin1(b.excuse)) << b.status;
     }
-    EXPECT_FALSE(approveAllMismatchText(3, 3));
-    EXPECT_TRUE(approveAllMismatchText(3, 4));
-    EXPECT_TRUE(approveAllMismatchText(3, 0));
+    EXPECT_FALSE(approveAllMismatchText(3, {.approved = 3}));
+    EXPECT_TRUE(approveAllMismatchText(3, {.approved = 4}));
+    EXPECT_TRUE(approveAllMismatchText(3, {.approved = 0}));
+    // Those left pending are named with the reason.
+    const std::optional<QString> partial = approveAllMismatchText(
+        4, {.approved = 3,
+            .notApproved = {{QStringLiteral("c4"), QStringLiteral("Sara Ali"), QStringLiteral("STUDENT_ALREADY_EXISTS")}}});
+    ASSERT_TRUE(partial);
+    EXPECT_TRUE(partial->contains(QStringLiteral("Sara Ali"))) << partial->toStdString();
+    EXPECT_TRUE(partial->contains(EducationText::et(QStringLiteral("edu_err_student_exists")))) << partial->toStdString();
+    EXPECT_TRUE(partial->contains(u'3') && partial->contains(u'4')) << partial->toStdString();
 }
 
 TEST(GovernanceRules, EvidenceSubtitlesAndRosterReports) {
@@ -306,7 +314,7 @@ TEST_F(GovernanceScripted, ClaimDecisionsSendTheirBodiesAndTheCountCheckWarns) {
     ASSERT_TRUE(waitForAction(page));
     EXPECT_EQ(backend.requestsTo("POST", path("claim-requests/approve-all/")).back().json(), (Json{{"note", ""}}));
     EXPECT_EQ(host.toastType(), design::NuvraSnackBarType::warning);
-    EXPECT_EQ(host.toast(), *approveAllMismatchText(2, 3));
+    EXPECT_EQ(host.toast(), *approveAllMismatchText(2, {.approved = 3}));
     delete page;
 }
 

@@ -62,16 +62,19 @@ std::optional<StatusLabel> claimDecisionBadge(const ClaimRequestItem& request) {
     return StatusLabel{QStringLiteral("SUCCESS"), et("edu_claim_status_approved")};
 }
 
-StatusLabel excuseBadge(const ExcuseRequestItem& excuse) {
-    if (excuse.status == u"APPROVED") return {QStringLiteral("SUCCESS"), et("edu_claim_status_approved")};
-    if (excuse.status == u"PENDING") return {QStringLiteral("WARNING"), et("edu_claim_status_pending")};
-    return {QStringLiteral("DANGER"), et("edu_claim_status_rejected")};
-}
-
-std::optional<QString> approveAllMismatchText(qint64 shown, qint64 approved) {
-    if (shown == approved) return std::nullopt;
-    return et("edu_claim_approve_all_differs",
-              {{QStringLiteral("approved"), QString::number(approved)}, {QStringLiteral("shown"), QString::number(shown)}});
+std::optional<QString> approveAllMismatchText(qint64 shown, const ClaimApproveAllOutcome& outcome) {
+    const QHash<QString, QString> counts{{QStringLiteral("approved"), QString::number(outcome.approved)},
+                                         {QStringLiteral("shown"), QString::number(shown)}};
+    if (!outcome.notApproved.isEmpty()) {
+        QStringList reasons;
+        for (const ClaimApproveAllOutcome::NotApproved& left : outcome.notApproved)
+            reasons << left.studentName + QStringLiteral(": ") + EducationText::et(educationErrorKey(left.code));
+        QHash<QString, QString> args = counts;
+        args.insert(QStringLiteral("reasons"), reasons.join(QStringLiteral("; ")));
+        return et("edu_claim_approve_all_partial", args);
+    }
+    if (shown == outcome.approved) return std::nullopt;
+    return et("edu_claim_approve_all_differs", counts);
 }
 
 QString evidenceSubtitle(const EvidenceRow& row) {

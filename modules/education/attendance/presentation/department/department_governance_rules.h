@@ -3,6 +3,7 @@
 #include "modules/education/attendance/domain/claim_request_item.h"
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/domain/excuse_request_item.h"
+#include "modules/education/attendance/presentation/excuse_badge.h"
 
 #include <QList>
 #include <QString>
@@ -32,11 +33,6 @@ QString alertStageText(const AbsenceAlertItem& alert);
 QString alertCourseText(const AbsenceAlertItem& alert);
 // "3/6 (50.0%)".
 QString alertSessionsText(const AbsenceAlertItem& alert);
-struct StatusLabel {
-    QString status;  // a badge status: "DANGER", "WARNING", "SUCCESS"
-    QString text;
-    bool operator==(const StatusLabel&) const = default;
-};
 // Critical in any case is the danger badge; anything else a warning.
 StatusLabel alertBadge(const AbsenceAlertItem& alert);
 
@@ -46,9 +42,10 @@ StatusLabel alertBadge(const AbsenceAlertItem& alert);
 QString claimDetailText(const ClaimRequestItem& request);
 // The decided request's badge; none while it is pending.
 std::optional<StatusLabel> claimDecisionBadge(const ClaimRequestItem& request);
-StatusLabel excuseBadge(const ExcuseRequestItem& excuse);
-// The warning after approve-all, when it approved another number than shown; none otherwise.
-std::optional<QString> approveAllMismatchText(qint64 shown, qint64 approved);
+// The warning after approve-all: how many it approved and why each one left
+// pending was not, or that it approved another number than shown; none when
+// it approved what was shown.
+std::optional<QString> approveAllMismatchText(qint64 shown, const ClaimApproveAllOutcome& outcome);
 
 // ---- review cases and rosters ----
 

@@ -9,21 +9,18 @@
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/student/review_answer_dialog.h"
 #include "modules/education/attendance/presentation/student/student_course_detail_page.h"
-#include "modules/education/attendance/presentation/student/student_stand_in_test_support.h"
+#include "modules/education/attendance/presentation/student/student_road_fixture.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "testing/stand_in_process_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace nuvra::attendance::review_question_road {
 namespace {
 
-using nuvra::sandbox::education::educationdemo::studentUserId;
 using nuvra::testing::runTask;
 using widgettest::processThenDelete;
 
@@ -35,30 +32,12 @@ QLabel* shownLabel(const QWidget& root, const QString& name) {
     return nullptr;
 }
 
-class ReviewQuestionRoad : public nuvra::testing::StandInProcessFixture {
+class ReviewQuestionRoad : public testing::StudentRoadFixture {
 protected:
-    ReviewQuestionRoad() : StandInProcessFixture("Review", QStringLiteral("department.head@demo.nuvra.local")) {
-        QStandardPaths::setTestModeEnabled(true);
-    }
-    void onStarted() override { runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en"))); }
-    void TearDown() override {
-        StudentRuntime::drop();
-        PlatformLocalizationEngine::resetForTesting();
-    }
+    ReviewQuestionRoad() : StudentRoadFixture("Review") {}
 
     EducationApi apiWith(const QString& signedIn) {
         return EducationApi(nuvra::testing::clientOn(QUrl(standIn.origin()), signedIn, nuvra::sandbox::demo::organizationId));
-    }
-    std::shared_ptr<StudentRuntime> studentRuntime() {
-        auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
-        session->token = standIn.signIn(QStringLiteral("student@demo.nuvra.local"), password);
-        session->organization = nuvra::sandbox::demo::organizationId;
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(QUrl(standIn.origin()));
-        options.session = session;
-        return runTask(StudentRuntime::ensureFor(StudentRuntimeSetup{&device.keychain, &SystemClock::instance(),
-                                                                     device.appData.path(), QStringLiteral("tenant-demo"),
-                                                                     studentUserId, PlatformApiClient(std::move(options))}));
     }
     // The course whose history holds the session, as the attendance page hands it over.
     std::optional<StudentEnrolledCourse> courseWith(StudentRuntime& runtime, const QString& sessionId) {
@@ -74,8 +53,6 @@ protected:
             if (textOf(row, "session_id") == sessionId) return row;
         return Json::object();
     }
-
-    testing::StudentDevice device;
 };
 
 TEST_F(ReviewQuestionRoad, TheStudentAnswersTheHeadsQuestionAndReadsTheDecision) {

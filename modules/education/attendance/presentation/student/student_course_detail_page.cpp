@@ -3,6 +3,7 @@
 #include "modules/education/attendance/data/evidence_display.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
+#include "modules/education/attendance/presentation/excuse_badge.h"
 #include "modules/education/attendance/presentation/student/code_entry_dialog.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/excuse_dialog.h"
@@ -162,7 +163,28 @@ QWidget* StudentCourseDetailPage::buildSummary() {
     row->addWidget(excuse);
     row->addStretch();
     column->addLayout(row);
+    if (!course_.excuses.isEmpty()) column->addWidget(buildExcuses());
     return raisedCard(body);
+}
+
+QWidget* StudentCourseDetailPage::buildExcuses() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("course_excuses"));
+    auto* column = design::flushColumn(box);
+    column->addWidget(plainLabel(et("edu_stu_excuses_title"), {}, true));
+    for (const ExcuseRequestItem& excuse : course_.excuses) {
+        auto* line = new QHBoxLayout;
+        QLabel* what = plainLabel(excuse.excuseDate + dot() + excuse.reason, theme.muted);
+        what->setWordWrap(true);
+        line->addWidget(what, 1);
+        const StatusLabel decision = excuseBadge(excuse);
+        auto* badge = new design::NuvraStatusBadge(decision.status, decision.text);
+        badge->setObjectName(QStringLiteral("excuse_decision"));
+        line->addWidget(badge);
+        column->addLayout(line);
+    }
+    return box;
 }
 
 QWidget* StudentCourseDetailPage::buildTabs() {

@@ -27,7 +27,7 @@ std::optional<StudentSessionInfo> activeSessionOf(const StudentEnrolledCourse& c
 QString attendancePercentText(double attendancePct);
 
 // One enrolled course: its standing, check-in to its live session, the
-// server's session history and an absence excuse. Its figures are those the
+// server's session history and absence excuses with their decisions. Its figures are those the
 // attendance page handed over; only the trust badge and busy change here.
 class StudentCourseDetailPage : public QWidget {
     Q_OBJECT
@@ -55,6 +55,8 @@ signals:
 private:
     void rebuild();
     QWidget* buildSummary();
+    // The course's excuses, each with the department's decision.
+    QWidget* buildExcuses();
     QWidget* buildTabs();
     QWidget* buildCheckInPanel();
     QWidget* buildHistoryPanel();

@@ -104,8 +104,11 @@ class LabStandInShellTest : public LabShellClientTest {
 protected:
     static inline const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
 
+    // The families the test's stand-in serves; a test adds its own after the laboratory's.
+    virtual void registerFamilies() { registerLaboratoryFamilies(); }
+
     void SetUp() override {
-        registerLaboratoryFamilies();
+        registerFamilies();
         pointClientAtServer();
         useLanguage(QStringLiteral("en"));
         signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");

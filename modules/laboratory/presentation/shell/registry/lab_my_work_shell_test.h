@@ -15,9 +15,13 @@ namespace nuvra::lab {
 
 class LabMyWorkShellTest : public LabStandInShellTest {
 protected:
-    void SetUp() override {
+    // My Work's demo items name the laboratory's records: they come first.
+    void registerFamilies() override {
+        registerLaboratoryFamilies();
         sandbox::registerTaskEndpoints(server);
         sandbox::registerMyWorkEndpoints(server, {});
+    }
+    void SetUp() override {
         MyWorkController::invalidateCache();
         LabStandInShellTest::SetUp();
         // The table's own controls read their texts through the design services, as in the program.
