@@ -341,7 +341,7 @@ TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAs
     waitUntil([] { return false; }, 1s);
     screenshot("10_applied_live");
 
-    // Export it and import it back: it is stored as a draft under its id.
+    // Export it and import it back: it is stored as the next draft version under its id.
     auto* transfer = openFromHub<nuvra::ThemeImportExportPage>("enterprise.studios.theme.import_export");
     ASSERT_NE(transfer, nullptr);
     ASSERT_TRUE(waitUntil([&] { return transfer->isSettled() && transfer->exportButton(cloneId); }, 20s));
@@ -350,7 +350,7 @@ TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAs
     EXPECT_TRUE(transfer->payload()->toPlainText().contains(QStringLiteral("\"status\": \"published\"")));
     transfer->importButton()->click();
     ASSERT_TRUE(
-        waitUntil([&] { return transfer->statusLine()->text() == QStringLiteral("Imported ocean-teal_copy v1.0.0"); }, 20s))
+        waitUntil([&] { return transfer->statusLine()->text() == QStringLiteral("Imported ocean-teal_copy v1.0.1"); }, 20s))
         << transfer->statusLine()->text().toStdString();
     ASSERT_TRUE(waitUntil([&] { return transfer->isSettled(); }, 20s));
     transfer->payload()->clear();
