@@ -507,7 +507,9 @@ public:
         const QString source = request.queryValue(QStringLiteral("source_resource")).value_or(QString());
         Json results = Json::array();
         for (const Json& policy : listed(caller, kPolicies, assignableFor(caller))) {
-            if (source.isEmpty() || readString(policy, "source_resource") == source) results.push_back(policy);
+            // A policy without a source applies to every kind of record.
+            const QString applies = readString(policy, "source_resource");
+            if (source.isEmpty() || applies.isEmpty() || applies == source) results.push_back(policy);
         }
         return HttpReply::envelope(Json{{"results", results}});
     }

@@ -58,18 +58,33 @@ protected:
         body["scope_uuid"] = world::laboratory.toStdString();
         return body;
     }
+    static Json policyBody(const char* code, const QString& group, bool autoApply, const char* strategy = "ROUND_ROBIN") {
+        return {{"policy_code", code},
+                {"name", std::string("Turns ") + code},
+                {"description", ""},
+                {"strategy", strategy},
+                {"target_assignee_type", "WORK_GROUP"},
+                {"target_assignee_uuid", group.toStdString()},
+                {"precedence", 1},
+                {"auto_apply", autoApply}};
+    }
     std::string createPolicy(const char* code, const QString& group, bool autoApply) {
-        const HttpResult created = atLaboratory("POST", kAssignments + "routing-policies/",
-                                                scoped({{"policy_code", code},
-                                                        {"name", std::string("Turns ") + code},
-                                                        {"description", ""},
-                                                        {"strategy", "ROUND_ROBIN"},
-                                                        {"target_assignee_type", "WORK_GROUP"},
-                                                        {"target_assignee_uuid", group.toStdString()},
-                                                        {"precedence", 1},
-                                                        {"auto_apply", autoApply}}));
+        const HttpResult created =
+            atLaboratory("POST", kAssignments + "routing-policies/", scoped(policyBody(code, group, autoApply)));
         EXPECT_EQ(created.status, 201) << created.body.toStdString();
         return created.json()["data"].value("uuid", "");
+    }
+    // The codes of the policies the administration list holds, or those offered for a kind of record.
+    QStringList policyCodes(const QString& sourceResource = {}) {
+        QString path = kAssignments + "routing-policies/?tenant_id=" + world::tenant;
+        if (!sourceResource.isEmpty()) path += QStringLiteral("&source_resource=") + sourceResource;
+        const HttpResult listed = atLaboratory("GET", path);
+        EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
+        const Json body = listed.json();
+        const Json& data = body["data"];
+        QStringList codes;
+        for (const Json& policy : data.is_object() ? data["results"] : data) codes << readString(policy, "policy_code");
+        return codes;
     }
     static std::string localIso(const QDateTime& moment) {
         return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
@@ -122,8 +137,12 @@ TEST_F(TaskRoutingAgainstStandIn, ARoundRobinGivesEveryTaskToAMemberWhoOpensIt) 
 }
 
 TEST_F(TaskRoutingAgainstStandIn, ARuleThatCannotMakeItsTaskStopsNoOtherRule) {
-    // A policy over the memberless night shift behind one template, nothing behind the other.
-    const std::string empty = createPolicy("NIGHT", world::nightShift, false);
+    // A policy over the collection team behind one template, nothing behind the other; then
+    // the team's only active member with an account is suspended.
+    const std::string empty = createPolicy("NIGHT", workgroupdemo::collectionTeamId, false);
+    const HttpResult suspended = admin().post(
+        QStringLiteral("/api/v1/work-groups/memberships/") + workgroupdemo::technicianMembershipId + "/suspend/", Json::object());
+    ASSERT_EQ(suspended.status, 200) << suspended.body.toStdString();
     const QDateTime due = QDateTime::currentDateTime().addSecs(-120);
     struct Rule {
         const char* code;
@@ -158,6 +177,55 @@ TEST_F(TaskRoutingAgainstStandIn, ARuleThatCannotMakeItsTaskStopsNoOtherRule) {
         EXPECT_EQ(titles.count(QStringLiteral("Plain bench check")), 1);
         EXPECT_EQ(titles.count(QStringLiteral("Night bench check")), 0);
     }
+}
+
+TEST_F(TaskRoutingAgainstStandIn, APolicyWhoseGroupHasNobodyToPickIsRefusedAtItsSave) {
+    struct Case {
+        const char* name;
+        Json body;
+        int status;
+    };
+    const Json organizationWide{{"tenant_id", world::tenant.toStdString()},
+                                {"scope_type", "ORGANIZATION"},
+                                {"scope_uuid", world::organization.toStdString()}};
+    const auto across = [&](Json body) {
+        body.update(organizationWide);
+        return body;
+    };
+    const Case cases[] = {
+        {"a memberless group", scoped(policyBody("P-EMPTY", world::nightShift, true)), 400},
+        {"least loaded as well", scoped(policyBody("P-EMPTY-LL", world::nightShift, false, "LEAST_LOADED")), 400},
+        // The teaching committee's only member works at the education facility, not here.
+        {"a member who cannot work at the facility", scoped(policyBody("P-ELSEWHERE", workgroupdemo::teachingCommitteeId, true)),
+         400},
+        {"the same group across the organization", across(policyBody("P-ACROSS", workgroupdemo::teachingCommitteeId, false)),
+         201},
+        // A fixed target hands the task to the group itself, not to a member.
+        {"the group as a fixed target", scoped(policyBody("P-FIXED", world::nightShift, false, "FIXED_TARGET")), 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult answer = atLaboratory("POST", kAssignments + "routing-policies/", c.body);
+        EXPECT_EQ(answer.status, c.status) << answer.body.toStdString();
+        const QString code = readString(c.body, "policy_code");
+        EXPECT_EQ(policyCodes().contains(code), c.status == 201) << code.toStdString();
+        if (c.status != 400) continue;
+        const Json refusal = answer.json();
+        EXPECT_EQ(readString(refusal, "code"), QStringLiteral("WORK_GROUP_EMPTY")) << answer.body.toStdString();
+        EXPECT_TRUE(answer.body.contains("reach nobody")) << answer.body.toStdString();
+    }
+}
+
+TEST_F(TaskRoutingAgainstStandIn, APolicyForEveryKindOfRecordIsOfferedForEachKind) {
+    createPolicy("ANY-RECORD", workgroupdemo::collectionTeamId, true);
+    for (const char* source : {"laboratory.request", "laboratory.sample"}) {
+        SCOPED_TRACE(source);
+        const QStringList offered = policyCodes(QString::fromLatin1(source));
+        EXPECT_TRUE(offered.contains(QStringLiteral("ANY-RECORD"))) << offered.join(u',').toStdString();
+        // A policy for tests only stays off the other kinds' lists.
+        EXPECT_FALSE(offered.contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN"))) << offered.join(u',').toStdString();
+    }
+    EXPECT_TRUE(policyCodes(QStringLiteral("laboratory.test")).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
 }
 
 }  // namespace

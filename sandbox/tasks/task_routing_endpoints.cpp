@@ -10,6 +10,7 @@
 #include "sandbox/tasks/task_admin_scope.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_policy_routing.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -182,10 +183,24 @@ public:
                     {"target_display", toStdString(targetName(caller, type, target))},
                     {"precedence", precedence != nullptr ? precedence->get<qint64>() : 100},
                     {"auto_apply", autoApply != nullptr && autoApply->get<bool>()}};
+        requireSomeoneToPick(caller, policy, facility);
         requireUniqueCode(caller, policyFamily, code);
         const ResourceRow row = newRow(caller, policyFamily, facility, std::move(policy));
         server_.resources().insert(row);
         return HttpReply::envelope(shown(row.document), 201);
+    }
+
+    // A policy that hands tasks to a group's members needs a member who may
+    // open them where the policy works; else each task would reach nobody.
+    void requireSomeoneToPick(const Caller& caller, const Json& policy, const QString& facility) const {
+        if (!picksFromGroup(policy)) return;
+        const QString group = readString(policy, "target_assignee_uuid");
+        if (groupHasWorkingMember(server_, caller.tenant, group, TaskPlace{caller.organization, facility})) return;
+        const QString where = facility.isEmpty() ? QStringLiteral("in this organization") : QStringLiteral("at this facility");
+        throw ApiError(400, QStringLiteral("WORK_GROUP_EMPTY"),
+                       QStringLiteral("The work group %1 has no active member with an account who may work %2: "
+                                      "its tasks would reach nobody.")
+                           .arg(readString(policy, "target_display"), where));
     }
 
     // Only the active flag changes: there is no edit form.

@@ -2,19 +2,27 @@
 // the frame's sidebar, against the stand-in back end as its own process: the
 // administrator opens it and sees Central Laboratory's tasks and automation;
 // its routing tab lists the laboratory's queues and policies and, for another facility, that
-// facility's own; the laboratory technician gets the denial view.
+// facility's own; a policy over a group with nobody to pick is refused with
+// its reason in the interface language; the laboratory technician gets the
+// denial view.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/common/async.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/admin/presentation/task_management_admin_page.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
 #include "platform/tasks/admin/presentation/task_routing_admin_page.h"
+#include "platform/tasks/admin/presentation/task_routing_policy_dialog.h"
 #include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +52,13 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return (console = shownPage<TaskManagementAdminPage>(frame)) != nullptr; },
                               std::chrono::seconds(10)));
     }
+    // The console loaded, on its routing tab.
+    static void openRoutingTab(EnterpriseAdminShell& frame, TaskManagementAdminPage*& console) {
+        openConsole(frame, console);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(waitUntil([&] { return !console->isLoading(); }, std::chrono::seconds(15)));
+        console->tabs()->setCurrentIndex(2);
+    }
 };
 
 TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
@@ -71,10 +86,8 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     TaskManagementAdminPage* console = nullptr;
-    openConsole(frame, console);
+    openRoutingTab(frame, console);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return !console->isLoading(); }, std::chrono::seconds(15)));
-    console->tabs()->setCurrentIndex(2);
     const auto codes = [](const auto& entries, auto code) {
         QStringList found;
         for (const auto& entry : entries) found << code(entry);
@@ -123,6 +136,48 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
     TaskRoutingAdminPage* education = pick(testing::demo_ids::education);
     EXPECT_FALSE(codes(education->queues(), queueCode).contains(QStringLiteral("LAB-RECEPTION")));
     EXPECT_FALSE(codes(education->policies(), policyCode).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
+}
+
+TEST_F(TaskManagementReach, APolicyOverAGroupWithNobodyToPickIsRefusedWithItsReason) {
+    signInAdministrator();
+    if (HasFatalFailure()) return;
+    enterprise_test::useLanguage(QStringLiteral("ar"));
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    TaskManagementAdminPage* console = nullptr;
+    openRoutingTab(frame, console);
+    if (HasFatalFailure()) return;
+    console->selectFacility({testing::demo_ids::laboratory, testing::demo_ids::laboratory});
+    TaskRoutingAdminPage* routing = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            routing = console->routingPage();
+            return routing && routing->key() == QStringLiteral("routing_") + testing::demo_ids::laboratory &&
+                   !routing->isLoading();
+        },
+        std::chrono::seconds(15)));
+    fireAndForget(routing->createPolicy());
+    TaskRoutingPolicyDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* shown = qobject_cast<TaskRoutingPolicyDialog*>(top); shown && shown->isVisible()) dialog = shown;
+        }
+        return dialog != nullptr;
+    }));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("routing_policy_code")), QStringLiteral("NIGHT-TURNS"));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("routing_policy_name")), QStringLiteral("Night turns"));
+    dialog->chooseStrategy(QStringLiteral("ROUND_ROBIN"));
+    dialog->selectTarget(testing::demo_ids::nightShift);
+    testing::runTask(dialog->submit());
+    const QString reason = PlatformLocalizationEngine::translate(u"taskRoutingGroupHasNobodyToPick");
+    ASSERT_NE(reason, QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+    EXPECT_EQ(dialog->bannerText(), reason);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->created());
+    testing::saveScreenshot(dialog, QStringLiteral("tasks/routing"), QStringLiteral("reach_policy_group_without_members_ar"));
+    dialog->reject();
+    // Read again: no such policy was kept.
+    testing::runTask(routing->load());
+    for (const TaskRoutingPolicyModel& policy : routing->policies()) EXPECT_NE(policy.policyCode, QStringLiteral("NIGHT-TURNS"));
 }
 
 TEST_F(TaskManagementReach, TheTechnicianGetsTheDenialView) {

@@ -106,6 +106,9 @@ QString taskRoutingPolicyFailure(const std::exception_ptr& failure, const TaskAd
     try {
         std::rethrow_exception(failure);
     } catch (const NuvraApiException& api) {
+        // The back end's reason why nobody could be picked, in the interface language.
+        if (api.error().code == QLatin1String("WORK_GROUP_EMPTY"))
+            return t(QStringLiteral("taskRoutingGroupHasNobodyToPick"), {});
         message = api.error().detail;
     } catch (...) {
         message = errorText(std::current_exception());

@@ -75,7 +75,8 @@ struct TaskRoutingPolicyForm {
 };
 
 // The banner text of a failed creation: the API detail (else the error's
-// text form), replaced by the duplicate-code text when it says so.
+// text form), replaced by the duplicate-code text when it says so; a group
+// with nobody to pick gets its own translated reason.
 QString taskRoutingPolicyFailure(const std::exception_ptr& failure, const TaskAdminText& t);
 
 }  // namespace nuvra

@@ -200,6 +200,8 @@ TEST(TaskRoutingPolicyFailureText, DuplicateCodesBecomeTheTranslatedTextOthersSt
         {"the code word in the detail", api("X", "POLICY_CODE_EXISTS"), "taskRoutingPolicyCodeExists"},
         {"a case mismatch is left alone", api("CONFLICT", "P-1 Already Exists"), "P-1 Already Exists"},
         {"the code alone is not the detail", api("POLICY_CODE_EXISTS", "Taken"), "Taken"},
+        {"a group with nobody to pick", api("WORK_GROUP_EMPTY", "The work group Night Shift has no active member"),
+         "taskRoutingGroupHasNobodyToPick"},
         {"another API failure shows its detail", api("VALIDATION_ERROR", "target_assignee_uuid is wrong"),
          "target_assignee_uuid is wrong"},
         {"a non-API failure shows its text form", std::make_exception_ptr(TaskServiceStateError(kTaskTenantRequired)),

@@ -1,8 +1,10 @@
 // The assignment form and the completion dialog against the stand-in back end
 // run as its own process: the laboratory administrator opens the form as My
 // Work's "New task" does, creates a task for themself, works it on its page
-// and completes it; the technician completes the contract task through the
-// completion dialog and sees no assignee controls in the form.
+// and completes it; a record's task made without choosing an assignee is
+// routed by a policy for every kind of record to a member who works it; the
+// technician completes the contract task through the completion dialog and
+// sees no assignee controls in the form.
 
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/async.h"
@@ -18,10 +20,12 @@
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
+#include "platform/tasks/service/task_facility_scope.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -34,6 +38,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra {
 namespace {
@@ -163,6 +169,63 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
         EXPECT_FALSE(PlatformCacheManager::instance().contains(kMyWorkKey));
         pushed.reset();
     }
+}
+
+TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskIsRoutedByAPolicyForEveryRecordWithoutChoosingAnAssignee) {
+    // The administrator sets up a policy that hands the laboratory's tasks of any record to the collection team in turn.
+    signIn(testing::demo_ids::emails::administrator, testing::demo_ids::users::administrator,
+           {"assignments.task.assign", "assignments.task.create"});
+    const TaskRoutingPolicyModel policy =
+        runTask(service->createRoutingPolicy({.autoApply = true,
+                                              .name = QStringLiteral("Any record in turn"),
+                                              .policyCode = QStringLiteral("ANY-RECORD-TURNS"),
+                                              .scopeType = QStringLiteral("FACILITY"),
+                                              .scopeUuid = kLaboratory,
+                                              .strategy = QStringLiteral("ROUND_ROBIN"),
+                                              .targetAssigneeType = QStringLiteral("WORK_GROUP"),
+                                              .targetAssigneeUuid = sandbox::workgroupdemo::collectionTeamId,
+                                              .tenantId = kTenant}));
+    ASSERT_FALSE(policy.uuid.isEmpty());
+
+    // The record's page works at the laboratory.
+    TaskFacilityScope::selection().setValue(QString::fromLatin1(kLaboratory));
+    useLanguage(QStringLiteral("en"));
+    std::optional<PlatformTaskModel> created;
+    bool finished = false;
+    TaskAssignmentDialog form({.sourceResource = QStringLiteral("laboratory.request"),
+                               .sourceUuid = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001"),
+                               .taskService = service,
+                               .asPage = true,
+                               .onFinished = [&](const std::optional<PlatformTaskModel>& task) {
+                                   created = task;
+                                   finished = true;
+                               }});
+    form.resize(560, 720);
+    form.show();
+    EXPECT_FALSE(form.choice().assignToSelf);
+    ASSERT_TRUE(form.routingSwitch()->isVisibleTo(&form));
+    form.onUseRoutingPolicyChanged(true);
+    ASSERT_TRUE(waitUntil([&] { return form.choice().useRoutingPolicy && !form.isLoadingPolicies(); }));
+    // The request's list offers the policy, though it names no kind of record.
+    const auto& offered = form.routingPolicies();
+    ASSERT_TRUE(std::any_of(offered.begin(), offered.end(), [&](const auto& p) { return p.uuid == policy.uuid; }));
+    form.selectRoutingPolicy(policy.uuid);
+    form.titleField()->setText(QStringLiteral("Check the request's consent form"));
+    testing::saveScreenshot(&form, QStringLiteral("tasks"), QStringLiteral("stand_in_07_routed_record_task_en"));
+    form.submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return finished; }, std::chrono::seconds(10)))
+        << form.errorText().toStdString() << form.titleError().toStdString();
+    ASSERT_TRUE(created.has_value());
+
+    // Read again as the one it went to: the technician, the team's active member who works at the laboratory.
+    signIn(testing::demo_ids::emails::technician, testing::demo_ids::users::technician, {});
+    const PlatformTaskModel task = runTask(service->getTaskDetail(created->uuid));
+    ASSERT_FALSE(task.activity.empty());
+    EXPECT_EQ(task.activity.back().action, QStringLiteral("ROUTED"));
+    ASSERT_TRUE(task.activeAssignment.has_value());
+    EXPECT_EQ(task.activity.back().summary, QStringLiteral("Assigned to ") + task.activeAssignment->assigneeDisplayName +
+                                                QStringLiteral(" by routing policy Any record in turn (ROUND_ROBIN)"));
+    EXPECT_TRUE(task.availableActions.contains(QStringLiteral("START"))) << task.availableActions.join(u',').toStdString();
 }
 
 TEST_F(TaskAssignmentAgainstStandIn, TheTechnicianCompletesTheContractTaskAndCannotAssignOthers) {
