@@ -172,6 +172,8 @@ TEST_F(MetadataStudioReach, AnEditTriedOnAnInheritedFieldIsNeitherKeptNorReporte
         dialog->findChild<QAbstractButton*>(QStringLiteral("field_dialog_cancel"))->click();
     }
     ASSERT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }));
+    // The page takes what the dialog handed back on its next turn of the event loop.
+    QTest::qWait(100);
     // Nothing of the attempt stays on the page to be counted as a draft.
     license = inheritedField(QStringLiteral("license_number"));
     ASSERT_NE(license, nullptr);
