@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace nuvra::sandbox::task_routing_journey {
 namespace {
@@ -68,23 +69,37 @@ protected:
                 {"precedence", 1},
                 {"auto_apply", autoApply}};
     }
-    std::string createPolicy(const char* code, const QString& group, bool autoApply) {
+    std::string createPolicy(const char* code, const QString& group, bool autoApply, const char* strategy = "ROUND_ROBIN") {
         const HttpResult created =
-            atLaboratory("POST", kAssignments + "routing-policies/", scoped(policyBody(code, group, autoApply)));
+            atLaboratory("POST", kAssignments + "routing-policies/", scoped(policyBody(code, group, autoApply, strategy)));
         EXPECT_EQ(created.status, 201) << created.body.toStdString();
         return created.json()["data"].value("uuid", "");
     }
-    // The codes of the policies the administration list holds, or those offered for a kind of record.
-    QStringList policyCodes(const QString& sourceResource = {}) {
+    // The policies the administration list holds, or those offered for a kind of record.
+    Json policies(const QString& sourceResource = {}) {
         QString path = kAssignments + "routing-policies/?tenant_id=" + world::tenant;
         if (!sourceResource.isEmpty()) path += QStringLiteral("&source_resource=") + sourceResource;
         const HttpResult listed = atLaboratory("GET", path);
         EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
         const Json body = listed.json();
         const Json& data = body["data"];
+        return data.is_object() ? data["results"] : data;
+    }
+    QStringList policyCodes(const QString& sourceResource = {}) {
         QStringList codes;
-        for (const Json& policy : data.is_object() ? data["results"] : data) codes << readString(policy, "policy_code");
+        for (const Json& policy : policies(sourceResource)) codes << readString(policy, "policy_code");
         return codes;
+    }
+    // The listed policy's active flag; none when the list does not hold it.
+    std::optional<bool> policyActive(const std::string& id) {
+        for (const Json& policy : policies()) {
+            if (policy.value("uuid", "") == id) return readBool(policy, "is_active", true);
+        }
+        return std::nullopt;
+    }
+    HttpResult switchPolicy(const std::string& id, bool active) {
+        return atLaboratory("PATCH", kAssignments + "routing-policies/" + QString::fromStdString(id) + "/",
+                            {{"is_active", active}});
     }
     static std::string localIso(const QDateTime& moment) {
         return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
@@ -226,6 +241,43 @@ TEST_F(TaskRoutingAgainstStandIn, APolicyForEveryKindOfRecordIsOfferedForEachKin
         EXPECT_FALSE(offered.contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN"))) << offered.join(u',').toStdString();
     }
     EXPECT_TRUE(policyCodes(QStringLiteral("laboratory.test")).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
+}
+
+TEST_F(TaskRoutingAgainstStandIn, APolicySwitchedOnOverAGroupThatHasSinceEmptiedIsRefused) {
+    // Three policies over the collection team while its technician still works; two are switched off.
+    const std::string turnsOff = createPolicy("TURNS-OFF", workgroupdemo::collectionTeamId, true);
+    const std::string turnsOn = createPolicy("TURNS-ON", workgroupdemo::collectionTeamId, false, "LEAST_LOADED");
+    const std::string fixed = createPolicy("TEAM-FIXED", workgroupdemo::collectionTeamId, false, "FIXED_TARGET");
+    for (const std::string& id : {turnsOff, fixed}) ASSERT_EQ(switchPolicy(id, false).status, 200);
+    // Then the team's only active member with an account is suspended.
+    const HttpResult suspended = admin().post(
+        QStringLiteral("/api/v1/work-groups/memberships/") + workgroupdemo::technicianMembershipId + "/suspend/", Json::object());
+    ASSERT_EQ(suspended.status, 200) << suspended.body.toStdString();
+
+    struct Case {
+        const char* name;
+        std::string policy;
+        bool active;
+        int status;
+        bool activeAfter;
+    };
+    const Case cases[] = {
+        {"a round robin switched back on", turnsOff, true, 400, false},
+        {"a least loaded left on and asked on again", turnsOn, true, 400, true},
+        // Switching off is always possible: the group's emptiness is a reason to do it.
+        {"a least loaded switched off", turnsOn, false, 200, false},
+        // A fixed target hands the task to the group itself, not to a member.
+        {"a fixed target switched back on", fixed, true, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult answer = switchPolicy(c.policy, c.active);
+        EXPECT_EQ(answer.status, c.status) << answer.body.toStdString();
+        EXPECT_EQ(policyActive(c.policy), std::optional<bool>(c.activeAfter));
+        if (c.status != 400) continue;
+        EXPECT_EQ(readString(answer.json(), "code"), QStringLiteral("WORK_GROUP_EMPTY")) << answer.body.toStdString();
+        EXPECT_TRUE(answer.body.contains("reach nobody")) << answer.body.toStdString();
+    }
 }
 
 }  // namespace
