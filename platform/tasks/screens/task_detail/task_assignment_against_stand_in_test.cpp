@@ -103,8 +103,24 @@ protected:
         return nullptr;
     }
 
+    // The demo request's task form as its hub opens it; what it hands back lands in `handedBack`.
+    std::unique_ptr<TaskAssignmentDialog> requestTaskForm(std::optional<QString> defaultTitle = std::nullopt) {
+        auto form = std::make_unique<TaskAssignmentDialog>(
+            TaskAssignmentInputs{.sourceResource = QStringLiteral("laboratory.request"),
+                                 .sourceUuid = kRequest,
+                                 .defaultTitle = std::move(defaultTitle),
+                                 .taskService = service,
+                                 .asPage = true,
+                                 .onFinished = [this](const std::optional<PlatformTaskModel>& task) { handedBack = task; }});
+        form->resize(560, 720);
+        form->show();
+        return form;
+    }
+
+    const QString kRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001");
     testing::ScreenshotLook look;
     std::shared_ptr<PlatformTaskService> service;
+    std::optional<std::optional<PlatformTaskModel>> handedBack;
     std::unique_ptr<QWidget> pushed;
 };
 
@@ -190,18 +206,8 @@ TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskIsRoutedByAPolicyForEveryRecord
     // The record's page works at the laboratory.
     TaskFacilityScope::selection().setValue(QString::fromLatin1(kLaboratory));
     useLanguage(QStringLiteral("en"));
-    std::optional<PlatformTaskModel> created;
-    bool finished = false;
-    TaskAssignmentDialog form({.sourceResource = QStringLiteral("laboratory.request"),
-                               .sourceUuid = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001"),
-                               .taskService = service,
-                               .asPage = true,
-                               .onFinished = [&](const std::optional<PlatformTaskModel>& task) {
-                                   created = task;
-                                   finished = true;
-                               }});
-    form.resize(560, 720);
-    form.show();
+    const std::unique_ptr<TaskAssignmentDialog> shown = requestTaskForm();
+    TaskAssignmentDialog& form = *shown;
     EXPECT_FALSE(form.choice().assignToSelf);
     ASSERT_TRUE(form.routingSwitch()->isVisibleTo(&form));
     form.onUseRoutingPolicyChanged(true);
@@ -213,8 +219,9 @@ TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskIsRoutedByAPolicyForEveryRecord
     form.titleField()->setText(QStringLiteral("Check the request's consent form"));
     testing::saveScreenshot(&form, QStringLiteral("tasks"), QStringLiteral("stand_in_07_routed_record_task_en"));
     form.submitButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return finished; }, std::chrono::seconds(10)))
+    ASSERT_TRUE(waitUntil([&] { return handedBack.has_value(); }, std::chrono::seconds(10)))
         << form.errorText().toStdString() << form.titleError().toStdString();
+    const std::optional<PlatformTaskModel> created = *handedBack;
     ASSERT_TRUE(created.has_value());
 
     // Read again as the one it went to: the technician, the team's active member who works at the laboratory.
@@ -225,6 +232,33 @@ TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskIsRoutedByAPolicyForEveryRecord
     ASSERT_TRUE(task.activeAssignment.has_value());
     EXPECT_EQ(task.activity.back().summary, QStringLiteral("Assigned to ") + task.activeAssignment->assigneeDisplayName +
                                                 QStringLiteral(" by routing policy Any record in turn (ROUND_ROBIN)"));
+    EXPECT_TRUE(task.availableActions.contains(QStringLiteral("START"))) << task.availableActions.join(u',').toStdString();
+}
+
+TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskMadeWithoutAChosenFacilityLivesWhereItsRecordDoes) {
+    // The laboratory's administrator follows a request from its hub: no console has chosen a facility.
+    signIn(QStringLiteral("lab.admin@demo.nuvra.local"), testing::demo_ids::users::labAdministrator,
+           {"assignments.task.assign", "assignments.task.create"});
+    ASSERT_FALSE(TaskFacilityScope::selection().value().has_value());
+    useLanguage(QStringLiteral("en"));
+    const std::unique_ptr<TaskAssignmentDialog> shown = requestTaskForm(QStringLiteral("Follow request LAB-2026-0001"));
+    TaskAssignmentDialog& form = *shown;
+    form.onAssigneeTypeChanged(QStringLiteral("USER_ACCOUNT"));
+    form.selectAssignee(testing::demo_ids::users::technician);
+    form.submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return handedBack.has_value() || !form.errorText().isEmpty(); }, std::chrono::seconds(10)));
+    testing::saveScreenshot(&form, QStringLiteral("tasks"), QStringLiteral("stand_in_08_record_task_without_facility_en"));
+    ASSERT_TRUE(handedBack.has_value()) << form.errorText().toStdString();
+    const std::optional<PlatformTaskModel> created = *handedBack;
+    ASSERT_TRUE(created.has_value());
+
+    // Read again as the technician, who works at the laboratory only: the task and its record open.
+    signIn(testing::demo_ids::emails::technician, testing::demo_ids::users::technician, {});
+    const PlatformTaskModel task = runTask(service->getTaskDetail(created->uuid));
+    EXPECT_EQ(task.title, QStringLiteral("Follow request LAB-2026-0001"));
+    EXPECT_EQ(task.scopeType, QStringLiteral("FACILITY"));
+    EXPECT_EQ(task.scopeUuid, std::optional<QString>(testing::demo_ids::laboratory));
+    EXPECT_EQ(task.sourceUuid, kRequest);
     EXPECT_TRUE(task.availableActions.contains(QStringLiteral("START"))) << task.availableActions.join(u',').toStdString();
 }
 
