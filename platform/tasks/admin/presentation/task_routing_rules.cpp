@@ -10,6 +10,19 @@ const QString kBullet = QStringLiteral(" • ");
 const QString kWorkGroup = QStringLiteral("WORK_GROUP");
 const QString kFixedTarget = QStringLiteral("FIXED_TARGET");
 
+// The back end refused a policy whose work group has nobody it could pick.
+bool nobodyToPick(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NuvraApiException& api) {
+        return api.error().code == QLatin1String("WORK_GROUP_EMPTY");
+    } catch (...) {
+    }
+    return false;
+}
+
+QString nobodyToPickText(const TaskAdminText& t) { return t(QStringLiteral("taskRoutingGroupHasNobodyToPick"), {}); }
+
 }  // namespace
 
 TaskRoutingScope taskRoutingCreateScope(const QString& activeFacilityId, const QString& organizationId, const QString& tenantId) {
@@ -101,14 +114,16 @@ TaskRoutingPolicyCreateRequest TaskRoutingPolicyForm::request(const TaskRoutingS
     return r;
 }
 
+QString taskAdminFailureText(const std::exception_ptr& failure, const TaskAdminText& t) {
+    return nobodyToPick(failure) ? nobodyToPickText(t) : errorText(failure);
+}
+
 QString taskRoutingPolicyFailure(const std::exception_ptr& failure, const TaskAdminText& t) {
+    if (nobodyToPick(failure)) return nobodyToPickText(t);
     QString message;
     try {
         std::rethrow_exception(failure);
     } catch (const NuvraApiException& api) {
-        // The back end's reason why nobody could be picked, in the interface language.
-        if (api.error().code == QLatin1String("WORK_GROUP_EMPTY"))
-            return t(QStringLiteral("taskRoutingGroupHasNobodyToPick"), {});
         message = api.error().detail;
     } catch (...) {
         message = errorText(std::current_exception());

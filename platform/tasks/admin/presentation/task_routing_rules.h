@@ -79,4 +79,8 @@ struct TaskRoutingPolicyForm {
 // with nobody to pick gets its own translated reason.
 QString taskRoutingPolicyFailure(const std::exception_ptr& failure, const TaskAdminText& t);
 
+// The text form of a failed administration write; the back end's refusal of a
+// policy whose work group has nobody to pick is said in the interface language.
+QString taskAdminFailureText(const std::exception_ptr& failure, const TaskAdminText& t);
+
 }  // namespace nuvra

@@ -1,5 +1,6 @@
 #include "platform/tasks/admin/presentation/task_routing_rules.h"
 
+#include "platform/common/error_text.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/tasks/admin/presentation/task_admin_widget_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
@@ -181,14 +182,16 @@ TEST(TaskRoutingPolicyFormRules, CompletenessTrimsAndTheRequestCarriesTheForm) {
     EXPECT_TRUE(request.autoApply);
 }
 
+std::exception_ptr apiFailure(const char* code, const char* detail) {
+    ApiError error;
+    error.code = QLatin1String(code);
+    error.detail = QLatin1String(detail);
+    error.statusCode = 409;
+    return std::make_exception_ptr(NuvraApiException(error));
+}
+
 TEST(TaskRoutingPolicyFailureText, DuplicateCodesBecomeTheTranslatedTextOthersStay) {
-    const auto api = [](const char* code, const char* detail) {
-        ApiError error;
-        error.code = QLatin1String(code);
-        error.detail = QLatin1String(detail);
-        error.statusCode = 409;
-        return std::make_exception_ptr(NuvraApiException(error));
-    };
+    const auto api = apiFailure;
     struct Row {
         const char* name;
         std::exception_ptr failure;
@@ -210,6 +213,19 @@ TEST(TaskRoutingPolicyFailureText, DuplicateCodesBecomeTheTranslatedTextOthersSt
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(taskRoutingPolicyFailure(row.failure, keyText()), row.banner);
+    }
+}
+
+TEST(TaskAdminFailureText, AGroupWithNobodyToPickIsSaidInTheInterfaceLanguage) {
+    const std::exception_ptr empty = apiFailure("WORK_GROUP_EMPTY", "The work group Night Shift has no active member");
+    EXPECT_EQ(taskAdminFailureText(empty, keyText()), QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+    // Any other failure keeps its text form: a switch has no code to be a duplicate of.
+    for (const std::exception_ptr& other :
+         {apiFailure("CONFLICT", "P-1 already exists"), std::make_exception_ptr(TaskServiceStateError(kTaskTenantRequired))}) {
+        const QString shown = taskAdminFailureText(other, keyText());
+        EXPECT_EQ(shown, errorText(other));
+        EXPECT_NE(shown, QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+        EXPECT_NE(shown, QStringLiteral("taskRoutingPolicyCodeExists"));
     }
 }
 
