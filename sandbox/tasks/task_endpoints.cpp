@@ -10,6 +10,7 @@
 #include "sandbox/tasks/task_files.h"
 #include "sandbox/tasks/task_notices.h"
 #include "sandbox/tasks/task_policy_routing.h"
+#include "sandbox/tasks/task_policy_target.h"
 #include "sandbox/tasks/task_pools.h"
 #include "sandbox/tasks/task_rules.h"
 #include "sandbox/tasks/task_source_place.h"
@@ -510,7 +511,8 @@ public:
         for (const Json& policy : listed(caller, kPolicies, assignableFor(caller))) {
             // A policy without a source applies to every kind of record.
             const QString applies = readString(policy, "source_resource");
-            if (source.isEmpty() || applies.isEmpty() || applies == source) results.push_back(policy);
+            if (source.isEmpty() || applies.isEmpty() || applies == source)
+                results.push_back(tasks::withTargetName(server_, caller.tenant, policy));
         }
         return HttpReply::envelope(Json{{"results", results}});
     }

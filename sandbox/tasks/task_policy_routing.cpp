@@ -4,6 +4,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_policy_target.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <algorithm>
@@ -118,6 +119,7 @@ PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy, co
     const QString strategy = readString(document, "strategy");
     PolicyAssignee target{readString(document, "target_assignee_type"), readString(document, "target_assignee_uuid"),
                           readString(document, "target_display")};
+    target.display = policyTargetName(server, policy.tenant, document);
     if (target.display.isEmpty()) target.display = target.uuid;
     if (!picksFromGroup(document)) return target;
     const QStringList members = policy_routing::memberAccounts(server, policy.tenant, target.uuid, place);

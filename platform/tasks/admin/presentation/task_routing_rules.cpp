@@ -35,9 +35,17 @@ QString taskQueueSubtitle(const TaskQueueModel& queue, const TaskAdminText& t) {
     return queue.queueCode + kBullet + TaskUiLabels::scope(labelTranslator(t), queue.scopeType);
 }
 
+// A policy whose target the server could not name says so: an id means nothing to a reader.
+QString taskRoutingTargetName(const TaskRoutingPolicyModel& policy, const TaskAdminText& t) {
+    if (!policy.targetDisplay.trimmed().isEmpty()) return policy.targetDisplay;
+    if (policy.targetAssigneeType == QLatin1String("USER_ACCOUNT")) return t(QStringLiteral("taskRoutingUnknownPerson"), {});
+    if (policy.targetAssigneeType == QLatin1String("QUEUE")) return t(QStringLiteral("taskRoutingUnknownQueue"), {});
+    return t(QStringLiteral("taskRoutingUnknownWorkGroup"), {});
+}
+
 QString taskRoutingPolicySubtitle(const TaskRoutingPolicyModel& policy, const TaskAdminText& t) {
     const TaskUiLabels::Translate labels = labelTranslator(t);
-    const QString target = policy.targetDisplay.isEmpty() ? policy.targetAssigneeUuid : policy.targetDisplay;
+    const QString target = taskRoutingTargetName(policy, t);
     QString text = policy.policyCode + kBullet + TaskUiLabels::assigneeType(labels, policy.targetAssigneeType) +
                    QStringLiteral(": ") + target + kBullet + TaskUiLabels::routingStrategy(labels, policy.strategy);
     if (policy.autoApply) text += kBullet + t(QStringLiteral("taskRoutingAutoApplyBadge"), {});

@@ -35,6 +35,8 @@ std::vector<T> ownedRoutingEntries(const std::vector<T>& entries) {
 
 // "code • scope".
 QString taskQueueSubtitle(const TaskQueueModel& queue, const TaskAdminText& t);
+// The name of what the policy routes to; "unknown" of its type, never the id.
+QString taskRoutingTargetName(const TaskRoutingPolicyModel& policy, const TaskAdminText& t);
 // "code • target type: target • strategy", then " • " and the auto-apply badge.
 QString taskRoutingPolicySubtitle(const TaskRoutingPolicyModel& policy, const TaskAdminText& t);
 

@@ -79,8 +79,12 @@ TEST(TaskRoutingSubtitles, QueueAndPolicyLines) {
     const std::vector<Row> rows{
         {"the display text", "WORK_GROUP", "g-1", "Collectors", "ROUND_ROBIN", false,
          "P • taskAssigneeWorkGroup: Collectors • taskRoutingStrategyRoundRobin"},
-        {"no display shows the uuid", "USER_ACCOUNT", "u-1", "", "FIXED_TARGET", false,
-         "P • taskAssigneeUser: u-1 • taskRoutingStrategyFixed"},
+        {"an unnamed person is unknown, never the id", "USER_ACCOUNT", "u-1", "", "FIXED_TARGET", false,
+         "P • taskAssigneeUser: taskRoutingUnknownPerson • taskRoutingStrategyFixed"},
+        {"an unnamed group is unknown", "WORK_GROUP", "g-1", "  ", "ROUND_ROBIN", false,
+         "P • taskAssigneeWorkGroup: taskRoutingUnknownWorkGroup • taskRoutingStrategyRoundRobin"},
+        {"an unnamed queue is unknown", "QUEUE", "q-1", "", "FIXED_TARGET", false,
+         "P • taskAssigneeQueue: taskRoutingUnknownQueue • taskRoutingStrategyFixed"},
         {"the auto-apply badge", "QUEUE", "q-1", "Desk", "LEAST_LOADED", true,
          "P • taskAssigneeQueue: Desk • taskRoutingStrategyLeastLoaded • taskRoutingAutoApplyBadge"},
     };
