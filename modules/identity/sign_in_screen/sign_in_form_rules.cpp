@@ -4,6 +4,12 @@
 
 namespace nuvra {
 
+bool meetsNewPasswordRule(const QString& password) {
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    return password.size() >= 8 && password.contains(letter) && password.contains(digit);
+}
+
 std::optional<QString> firstFormError(const SignInFormInput& input) {
     const QString email = input.email.trimmed();
     const QString password = input.password.trimmed();
@@ -14,7 +20,7 @@ std::optional<QString> firstFormError(const SignInFormInput& input) {
     static const QRegularExpression phonePattern(QStringLiteral("^\\+?[0-9]{8,15}$"));
     if (input.firstName.trimmed().isEmpty()) return QStringLiteral("errFirstNameRequired");
     if (!emailPattern.match(email).hasMatch()) return QStringLiteral("errInvalidEmail");
-    if (password.size() < 6) return QStringLiteral("errPasswordShort");
+    if (!meetsNewPasswordRule(password)) return QStringLiteral("errPasswordShort");
     if (input.confirmation.trimmed() != password) return QStringLiteral("errPasswordMismatch");
     const QString phone = input.phone.trimmed();
     if (!phone.isEmpty() && !phonePattern.match(phone).hasMatch()) return QStringLiteral("errInvalidPhone");
