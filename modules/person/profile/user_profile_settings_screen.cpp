@@ -669,8 +669,10 @@ QCoro::Task<> UserProfileSettingsScreen::pickAndUploadAvatar() {
     const std::vector<PickedFile> picked = co_await std::move(picking);
     if (!self || picked.empty()) co_return;
     const PickedFile& file = picked.front();
-    if (file.sizeInBytes() > kMaxAvatarBytes || !avatarBytesAccepted(file.bytes)) {
-        snack(this, NuvraSnackBarType::warning, "avatarUploadError");
+    const std::optional<QString> problem =
+        file.sizeInBytes() > kMaxAvatarBytes ? QStringLiteral("avatarUploadError") : avatarPictureProblem(file.bytes);
+    if (problem) {
+        snack(this, NuvraSnackBarType::warning, problem->toUtf8().constData());
         co_return;
     }
     uploadingAvatar_ = true;
