@@ -8,13 +8,22 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/external_opener.h"
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/services/platform_map_launcher.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
+#include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +248,84 @@ TEST_F(CollectionVisitsViewsTest, TableColumnsAndSortValues) {
     table.setVisits({visit});
     EXPECT_FALSE(table.showsEmpty());
     EXPECT_FALSE(table.sort().has_value());
+}
+
+// The pixel rows of `rect` that hold text: darker than the cell's own background.
+std::vector<int> inkRows(const QImage& image, const QRect& rect) {
+    const QColor background = image.pixelColor(rect.left() + 2, rect.top() + 2);
+    std::vector<int> rows;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left() + 2; x < rect.right() - 2; ++x) {
+            if (background.lightness() - image.pixelColor(x, y).lightness() > 90) {
+                rows.push_back(y - rect.top());
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Runs of consecutive rows: the lines of text.
+int linesOf(const std::vector<int>& rows) {
+    int lines = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] > rows[i - 1] + 1) ++lines;
+    }
+    return lines;
+}
+
+TEST_F(CollectionVisitsViewsTest, AContactCutShortStaysInsideItsCellOverTwoLinesWithTheWholeOnHover) {
+    testing::ScreenshotLook look;
+    PlatformLocalizationEngine::resetForTesting();
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    const auto visit = visitOf({{"uuid", "a"},
+                                {"visit_number", "CV-106"},
+                                {"contact_name", "Site engineer on duty"},
+                                {"contact_phone", "+964 770 123 4567"}});
+    const QString whole = QStringLiteral("Site engineer on duty \u2022 +964 770 123 4567");
+    ASSERT_EQ(visitContactText(visit), whole);
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rightToLeft = QLatin1String(language) == QLatin1String("ar");
+        testing::ScreenshotLook::useFontFor(QString::fromLatin1(language));
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        CollectionVisitsTableView table([](const CollectionVisitRequestDTO&) {});
+        table.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        table.resize(1150, 300);
+        table.setVisits({visit});
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        auto* view = table.findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const auto* model = dynamic_cast<const design::DataTableModel*>(view->model());
+        ASSERT_NE(model, nullptr);
+        int contact = -1;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (const auto* shown = model->columnAt(column); shown && shown->id == QLatin1String("contact")) contact = column;
+        }
+        ASSERT_GE(contact, 0);
+        const QModelIndex cell = view->model()->index(0, contact);
+        const QRect rect = view->visualRect(cell);
+        ASSERT_FALSE(rect.isEmpty());
+        QTest::qWait(50);
+        testing::saveScreenshot(&table, QStringLiteral("laboratory"),
+                                QStringLiteral("collection_visits_contact_cell_") + QLatin1String(language));
+        const QImage image = view->viewport()->grab().toImage().scaled(view->viewport()->size());
+
+        // Text in two lines, none cut at the cell's top or bottom edge.
+        const std::vector<int> rows = inkRows(image, rect.adjusted(0, 1, 0, -1));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(linesOf(rows), 2);
+        EXPECT_GT(rows.front(), 1) << "cut at the top";
+        EXPECT_LT(rows.back(), rect.height() - 4) << "cut at the bottom";
+
+        // Hovering shows the whole contact.
+        QHelpEvent hover(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(view->viewport(), &hover);
+        EXPECT_EQ(QToolTip::text().toStdString(), whole.toStdString());
+        QToolTip::hideText();
+    }
+    PlatformLocalizationEngine::resetForTesting();
 }
 
 TEST_F(CollectionVisitsViewsTest, CardsShowThreeChipsAndTheRestAsACount) {
