@@ -1,5 +1,6 @@
 #include "sandbox/auth/auth_endpoints.h"
 
+#include "platform/common/new_password_rule.h"
 #include "sandbox/api_error.h"
 #include "sandbox/auth/google_stand_in.h"
 #include "sandbox/auth/password_rule.h"
@@ -166,7 +167,7 @@ HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, co
     const QString firstName = bodyText(body, "first_name").trimmed();
     if (firstName.isEmpty() || !isPlausibleEmail(email)) throw refusal(422, "WEAK_OR_INCOMPLETE_DATA");
     // The one refusal the client shows as it comes: the rule, in the interface language.
-    if (!meetsPasswordRule(password)) {
+    if (!meetsNewPasswordRule(password)) {
         return HttpReply::json(Json{{"status", "ERROR"},
                                     {"code", "PASSWORD_TOO_WEAK"},
                                     {"error", utf8(passwordRuleReason(request.interfaceLanguage()))}},

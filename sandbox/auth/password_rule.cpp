@@ -1,14 +1,6 @@
 #include "sandbox/auth/password_rule.h"
 
-#include <QRegularExpression>
-
 namespace nuvra::sandbox {
-
-bool meetsPasswordRule(const QString& password) {
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    return password.size() >= 8 && password.contains(letter) && password.contains(digit);
-}
 
 QString passwordRuleReason(const QString& language) {
     if (language == QLatin1String("ar")) {

@@ -1,14 +1,10 @@
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
 
+#include "platform/common/new_password_rule.h"
+
 #include <QRegularExpression>
 
 namespace nuvra {
-
-bool meetsNewPasswordRule(const QString& password) {
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    return password.size() >= 8 && password.contains(letter) && password.contains(digit);
-}
 
 std::optional<QString> firstFormError(const SignInFormInput& input) {
     const QString email = input.email.trimmed();

@@ -15,10 +15,6 @@ struct SignInFormInput {
     QString confirmation, firstName, phone;  // registration only
 };
 
-// A new account's password, as the back end takes it: at least 8
-// characters, among them a letter and a digit.
-bool meetsNewPasswordRule(const QString& password);
-
 // The translation key of the first rule the form breaks, in the screen's
 // order (both fields, then first name, e-mail pattern, password rule,
 // confirmation, phone); none when it may be sent. The sign-in e-mail is

@@ -277,11 +277,11 @@ TEST_F(ProfileScreenTest, PasswordMismatchIsCaughtBeforeTrimmingAndTheChangeSign
 
     // A wrong current password: the fields keep what was typed.
     edit(&s, "profileOldPassword")->setText(QStringLiteral("wrong"));
-    edit(&s, "profileNewPassword")->setText(QStringLiteral("another-one"));
-    edit(&s, "profileConfirmPassword")->setText(QStringLiteral("another-one"));
+    edit(&s, "profileNewPassword")->setText(QStringLiteral("another-one-2"));
+    edit(&s, "profileConfirmPassword")->setText(QStringLiteral("another-one-2"));
     press("profileChangePassword");
     ASSERT_TRUE(waitUntil([&] { return toast() == nuvra::tr("passwordChangeError"); }, 10s));
-    EXPECT_EQ(edit(&s, "profileNewPassword")->text(), QStringLiteral("another-one"));
+    EXPECT_EQ(edit(&s, "profileNewPassword")->text(), QStringLiteral("another-one-2"));
 }
 
 TEST_F(ProfileScreenTest, RevokingASessionPlaysTheAlertAndReloads) {
