@@ -137,6 +137,13 @@ Column column(const char* id, const char* headerKey, double weight, NuvraTableAl
     return c;
 }
 
+// A badge cut at its cell's edge loses the end of its label: the column
+// takes the room of its widest badge in the interface language.
+Column keptWhole(Column c) {
+    c.whole = true;
+    return c;
+}
+
 }  // namespace
 
 std::optional<design::NuvraSortValue> visitSortValue(const CollectionVisitRequestDTO& v, const QString& columnId) {
@@ -179,7 +186,7 @@ QList<Column> collectionVisitsTableColumns() {
                }),
         column("request", "cv_col_request", 1.0, start, true,
                [](const auto& v) { return textCell(v.laboratoryRequestNumber, 1, primaryText); }),
-        column("status", "cv_col_status", 1.0, start, true, [](const auto& v) { return statusCell(v.status); }),
+        keptWhole(column("status", "cv_col_status", 1.0, start, true, [](const auto& v) { return statusCell(v.status); })),
         column("customer", "cv_col_customer", 1.6, start, true,
                [](const auto& v) { return textCell(v.customerOrganizationName, 1, primaryText); }),
         column("project", "cv_col_project", 1.4, start, true,
