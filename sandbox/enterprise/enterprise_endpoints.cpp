@@ -102,8 +102,13 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
     ResourceRow saved;
     server.database().transaction([&] {
         // A changed code is checked as a new one is; its own code is no conflict.
-        if (findMember(body, "organization_code"))
-            refuseTakenOrganizationCode(server, readString(patched, "code"), organization.id);
+        if (findMember(body, "organization_code")) {
+            const QString code = readString(patched, "code");
+            if (code.isEmpty()) {
+                throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), QStringLiteral("organization_code is required."));
+            }
+            refuseTakenOrganizationCode(server, code, organization.id);
+        }
         saved = server.resources().update(organization, patched);
         security::recordAudit(server, caller, updateAction(body), Json{{"resource_key", "organization"}});
     });

@@ -70,6 +70,12 @@ TEST_F(OrganizationCodesAgainstStandIn, AnEditTakingAnotherOrganizationsCodeIsRe
         EXPECT_EQ(stored.value("name", ""), "Budget office") << "a refused edit changes nothing";
     }
 
+    // An organization keeps a code, as it was made with one.
+    const JourneyAnswer blank = patch(Json{{"organization_code", "  "}});
+    EXPECT_EQ(blank.status, 400) << blank.json.dump();
+    EXPECT_EQ(blank.json.value("code", ""), "FIELD_REQUIRED");
+    EXPECT_EQ(reread().value("organization_code", ""), "BUD-3");
+
     // Its own code, however typed, is no conflict; a free one is taken up.
     const JourneyAnswer kept = patch(Json{{"organization_code", "BUD-\u0663"}, {"name", "Budget office renamed"}});
     EXPECT_EQ(kept.status, 200) << kept.json.dump();
