@@ -44,6 +44,7 @@ inline const QString technician = QStringLiteral("lab.technician@demo.nuvra.loca
 inline const QString labDirector = QStringLiteral("lab.director@demo.nuvra.local");
 inline const QString labReviewer = QStringLiteral("lab.reviewer@demo.nuvra.local");
 inline const QString teacher = QStringLiteral("teacher@demo.nuvra.local");
+inline const QString student = QStringLiteral("student@demo.nuvra.local");
 }  // namespace emails
 
 // The demo tasks of the laboratory.

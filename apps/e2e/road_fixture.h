@@ -193,24 +193,37 @@ protected:
         return found;
     }
 
-    // Opens the user menu and picks its entry `value` ("theme", "language",
-    // "logout"), as a person clicking them would.
-    bool chooseFromUserMenu(const QString& value, const char* menuName = "homeUserMenu") {
+    // Opens the user menu that `menuName` opens, as a person clicking it would; the menu once it
+    // shows, else null.
+    QMenu* openUserMenu(const char* menuName = "homeUserMenu") {
         auto* avatar = waitFor<QAbstractButton>(menuName, 10s);
-        if (avatar == nullptr) return false;
+        if (avatar == nullptr) return nullptr;
         avatar->click();
-        QAction* action = nullptr;
-        QMenu* menu = nullptr;
+        QMenu* shown = nullptr;
         waitUntil(
             [&] {
                 for (QMenu* candidate : root()->window()->findChildren<QMenu*>()) {
                     if (!candidate->isVisible()) continue;
                     for (QAction* entry : candidate->actions()) {
-                        if (entry->objectName() == QStringLiteral("nuvra_user_menu_") + value) {
-                            menu = candidate;
-                            action = entry;
-                        }
+                        if (entry->objectName().startsWith(QLatin1String("nuvra_user_menu_"))) shown = candidate;
                     }
+                }
+                return shown != nullptr;
+            },
+            5s);
+        return shown;
+    }
+
+    // Opens the user menu and picks its entry `value` ("theme", "language",
+    // "logout"), as a person clicking them would.
+    bool chooseFromUserMenu(const QString& value, const char* menuName = "homeUserMenu") {
+        QMenu* menu = openUserMenu(menuName);
+        if (menu == nullptr) return false;
+        QAction* action = nullptr;
+        waitUntil(
+            [&] {
+                for (QAction* entry : menu->actions()) {
+                    if (entry->objectName() == QStringLiteral("nuvra_user_menu_") + value) action = entry;
                 }
                 return action != nullptr;
             },

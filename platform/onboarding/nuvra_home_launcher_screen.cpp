@@ -15,6 +15,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/onboarding/home_view_support.h"
 #include "platform/onboarding/model/home_json.h"
@@ -167,6 +168,13 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, [this] {
         restyleFixedParts();
         renderAfresh();
+    });
+
+    // The back end names organizations, facilities and applications in the
+    // interface language: a new one reads them again (once home shows).
+    connect(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::currentLanguageChanged, this, [this] {
+        namesInOldLanguage_ = true;
+        if (isVisible()) readNamesAgain();
     });
 
     NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") + QString::fromLatin1(kApplicationCode));
@@ -403,6 +411,16 @@ void NuvraHomeLauncherScreen::restyleFixedParts() {
     setHomePaletteColor(sectionTitle_, QPalette::WindowText, theme.muted);
     searchIcon_->setIcon(design::themedIcon(QStringLiteral("search"), 18, theme.muted));
     clearSearch_->setIcon(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted));
+}
+
+void NuvraHomeLauncherScreen::readNamesAgain() {
+    namesInOldLanguage_ = false;
+    fireAndForget(refreshByPull(), QStringLiteral("home in the new language"));
+}
+
+void NuvraHomeLauncherScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (namesInOldLanguage_) readNamesAgain();
 }
 
 void NuvraHomeLauncherScreen::changeEvent(QEvent* event) {

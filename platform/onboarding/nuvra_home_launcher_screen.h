@@ -68,6 +68,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What the cards are made from: a change of anything else (a load
@@ -82,6 +83,8 @@ private:
     };
 
     void render();
+    // The projection and the scaffold's context, in the interface language now.
+    void readNamesAgain();
     // After a theme or language change: every part made again.
     void renderAfresh();
     // Texts and colours made once in the constructor, again.
@@ -115,6 +118,7 @@ private:
     std::optional<ListInputs> shownList_;
     // The header and the invitations banner are made from these alone.
     std::optional<NuvraHomeHeroHeaderFacts> shownHeader_;
+    bool namesInOldLanguage_ = false;
 };
 
 }  // namespace nuvra

@@ -1,7 +1,9 @@
 #include "sandbox/auth/auth_endpoints.h"
 
+#include "platform/common/new_password_rule.h"
 #include "sandbox/api_error.h"
 #include "sandbox/auth/google_stand_in.h"
+#include "sandbox/auth/password_rule.h"
 #include "sandbox/auth/sign_in_sessions.h"
 #include "sandbox/auth/sign_in_throttle.h"
 #include "sandbox/password_hash.h"
@@ -99,12 +101,6 @@ HttpReply sessionFor(SandboxServer& server, const UserAccount& user, const QStri
     return HttpReply::json(body);
 }
 
-bool isStrongPassword(const QString& password) {
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    return password.size() >= 8 && password.contains(letter) && password.contains(digit);
-}
-
 bool isPlausibleEmail(const QString& email) {
     static const QRegularExpression pattern(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]{2,}$"));
     return email.size() <= 254 && pattern.match(email).hasMatch();
@@ -163,12 +159,19 @@ HttpReply emailLogin(SandboxServer& server, const AuthStatePtr& state, const QSt
     });
 }
 
-HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, const QString& source, const QString& userAgent,
-                            const Json& body, const QString& email, const QString& password) {
+HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, const SandboxRequest& request, const Json& body,
+                            const QString& email, const QString& password) {
+    const QString& source = request.peer;
+    const QString userAgent = request.headerText("user-agent");
     if (state->throttle.registrationBlocked(source, server.database().now())) throw refusal(429, "TOO_MANY_ATTEMPTS");
     const QString firstName = bodyText(body, "first_name").trimmed();
-    if (firstName.isEmpty() || !isPlausibleEmail(email) || !isStrongPassword(password)) {
-        throw refusal(422, "WEAK_OR_INCOMPLETE_DATA");
+    if (firstName.isEmpty() || !isPlausibleEmail(email)) throw refusal(422, "WEAK_OR_INCOMPLETE_DATA");
+    // The one refusal the client shows as it comes: the rule, in the interface language.
+    if (!meetsNewPasswordRule(password)) {
+        return HttpReply::json(Json{{"status", "ERROR"},
+                                    {"code", "PASSWORD_TOO_WEAK"},
+                                    {"error", utf8(passwordRuleReason(request.interfaceLanguage()))}},
+                               422);
     }
     if (server.users().findByEmail(email)) throw refusal(409, "ACCOUNT_EXISTS");
     QStringList names{firstName};
@@ -211,7 +214,7 @@ HttpReply authenticate(SandboxServer& server, const AuthStatePtr& state, const S
     if (password.isEmpty()) password = bodyText(body, "credential");
     if (email.isEmpty() || password.isEmpty()) throw refusal(400, "CREDENTIALS_REQUIRED");
     if (bodyText(body, "action") == QLatin1String("register")) {
-        return emailRegistration(server, state, request.peer, userAgent, body, email, password);
+        return emailRegistration(server, state, request, body, email, password);
     }
     return emailLogin(server, state, request.peer, userAgent, email, password);
 }

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/enterprise/organization_code.h"
 #include "sandbox/enterprise/organization_profile.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -96,9 +97,21 @@ QString updateAction(const Json& body) {
 HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
     const ResourceRow organization = organizationOf(server, caller, id);
     security::requireRight(server, caller, QStringLiteral("organization.manage"));
-    const Json patched = patchedOrganization(organization.document, request.jsonObjectBody());
-    const ResourceRow saved = server.resources().update(organization, patched);
-    security::recordAudit(server, caller, updateAction(request.jsonObjectBody()), Json{{"resource_key", "organization"}});
+    const Json body = request.jsonObjectBody();
+    const Json patched = patchedOrganization(organization.document, body);
+    ResourceRow saved;
+    server.database().transaction([&] {
+        // A changed code is checked as a new one is; its own code is no conflict.
+        if (findMember(body, "organization_code")) {
+            const QString code = readString(patched, "code");
+            if (code.isEmpty()) {
+                throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), QStringLiteral("organization_code is required."));
+            }
+            refuseTakenOrganizationCode(server, code, organization.id);
+        }
+        saved = server.resources().update(organization, patched);
+        security::recordAudit(server, caller, updateAction(body), Json{{"resource_key", "organization"}});
+    });
     return HttpReply::envelope(organizationRecord(saved));
 }
 

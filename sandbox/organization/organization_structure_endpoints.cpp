@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/organization_code.h"
 #include "sandbox/enterprise/organization_profile.h"
 #include "sandbox/latin_digits.h"
 #include "sandbox/organization/organization_structure_seed.h"
@@ -109,16 +110,6 @@ QString requiredText(const Json& body, const char* key) {
     return value;
 }
 
-bool codeTaken(SandboxServer& server, const QString& code) {
-    ListQuery query;
-    query.collection = QLatin1String(organizationsCollection);
-    query.limit = 100000;
-    for (const ResourceRow& row : server.resources().list(query).rows) {
-        if (withLatinDigits(readString(row.document, "code")).compare(code, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
-
 // A founder who belongs nowhere yet starts a tenant of his own with it, so
 // his organization reaches no other tenant's data.
 QString tenantFor(SandboxServer& server, const Caller& caller, const ResourceRow& organization) {
@@ -144,10 +135,7 @@ HttpReply createOrganization(SandboxServer& server, const SandboxRequest& reques
     const Json document = enterprise::patchedOrganization(Json{{"status", "ACTIVE"}}, body);
     ResourceRow saved;
     server.database().transaction([&] {
-        if (codeTaken(server, code)) {
-            throw ApiError(409, QStringLiteral("ORGANIZATION_CODE_TAKEN"),
-                           QStringLiteral("An organization with the code %1 already exists.").arg(code));
-        }
+        enterprise::refuseTakenOrganizationCode(server, code);
         ResourceRow row;
         row.collection = QLatin1String(organizationsCollection);
         row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);

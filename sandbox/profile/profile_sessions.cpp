@@ -1,8 +1,10 @@
 #include "sandbox/profile/profile_sessions.h"
 
+#include "platform/common/new_password_rule.h"
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/auth/failure_window.h"
+#include "sandbox/auth/password_rule.h"
 #include "sandbox/auth/sign_in_sessions.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -14,8 +16,6 @@
 namespace nuvra::sandbox {
 
 namespace {
-
-constexpr int kMinPasswordLength = 8;
 
 QString callingFamily(SandboxServer& server, const SandboxRequest& request) {
     const QString token = QString::fromLatin1(request.header("authorization").trimmed().mid(7).trimmed());
@@ -70,8 +70,12 @@ HttpReply changePassword(SandboxServer& server, FailureWindow& failures, const S
         failures.record(caller.user.id, now);
         return HttpReply::json(Json{{"status", "ERROR"}, {"message", "The current password is wrong."}}, 400);
     }
-    if (newPassword.size() < kMinPasswordLength) {
-        return HttpReply::json(Json{{"status", "ERROR"}, {"message", "The new password needs at least 8 characters."}}, 400);
+    // Sign-up's rule, and its reason in the interface language.
+    if (!meetsNewPasswordRule(newPassword)) {
+        return HttpReply::json(Json{{"status", "ERROR"},
+                                    {"code", "PASSWORD_TOO_WEAK"},
+                                    {"message", passwordRuleReason(request.interfaceLanguage()).toStdString()}},
+                               400);
     }
     failures.clear(caller.user.id);
     // Whoever else holds a session of the account loses it; this one stays.

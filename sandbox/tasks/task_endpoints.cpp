@@ -10,8 +10,10 @@
 #include "sandbox/tasks/task_files.h"
 #include "sandbox/tasks/task_notices.h"
 #include "sandbox/tasks/task_policy_routing.h"
+#include "sandbox/tasks/task_policy_target.h"
 #include "sandbox/tasks/task_pools.h"
 #include "sandbox/tasks/task_rules.h"
+#include "sandbox/tasks/task_source_place.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -507,7 +509,10 @@ public:
         const QString source = request.queryValue(QStringLiteral("source_resource")).value_or(QString());
         Json results = Json::array();
         for (const Json& policy : listed(caller, kPolicies, assignableFor(caller))) {
-            if (source.isEmpty() || readString(policy, "source_resource") == source) results.push_back(policy);
+            // A policy without a source applies to every kind of record.
+            const QString applies = readString(policy, "source_resource");
+            if (source.isEmpty() || applies.isEmpty() || applies == source)
+                results.push_back(tasks::withTargetName(server_, caller.tenant, policy));
         }
         return HttpReply::envelope(Json{{"results", results}});
     }
@@ -577,14 +582,19 @@ public:
     HttpReply createTask(const SandboxRequest& request, const Caller& caller) const {
         const Json body = request.jsonObjectBody();
         if (readString(body, "tenant_id") != caller.tenant) throw ApiError::forbidden(QStringLiteral("Another tenant."));
-        const QString scopeType = readString(body, "scope_type", QStringLiteral("FACILITY"));
-        const QString facility =
-            scopeType == QLatin1String("FACILITY") ? readString(body, "scope_uuid", caller.facility) : caller.facility;
+        // A record's task is sent without a scope: it lives where its record does.
+        const std::optional<QString> recordFacility =
+            sourceRecordFacility(server_, caller.tenant, readString(body, "source_resource"), readString(body, "source_uuid"));
+        const QString scopeType =
+            recordFacility ? QStringLiteral("FACILITY") : readString(body, "scope_type", QStringLiteral("FACILITY"));
+        const QString facility = recordFacility                           ? *recordFacility
+                                 : scopeType == QLatin1String("FACILITY") ? readString(body, "scope_uuid", caller.facility)
+                                                                          : caller.facility;
         const QString organization = organizationOfFacility(facility);
         if (facility.isEmpty() || !memberAt(caller, organization, facility)) {
             throw ApiError::forbidden(QStringLiteral("Not a member here."));
         }
-        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
+        if (!security::holdsAtFacility(server_, caller.user.id, organization, facility,
                                        QStringLiteral("assignments.task.create"))) {
             throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.create."));
         }

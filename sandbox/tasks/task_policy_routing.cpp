@@ -4,6 +4,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_policy_target.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <algorithm>
@@ -26,11 +27,12 @@ bool covers(const ResourceRow& row, const QString& organization, const QString& 
 }
 
 // The group's active members with an account who may open tasks at the
-// facility, earliest joined first.
-QStringList memberAccounts(SandboxServer& server, const ResourceRow& policy, const QString& group, const TaskPlace& place) {
+// place (anywhere in the organization when it names no facility), earliest
+// joined first.
+QStringList memberAccounts(SandboxServer& server, const QString& tenant, const QString& group, const TaskPlace& place) {
     ListQuery query;
     query.collection = QLatin1String(kMemberships);
-    query.scope.tenant = policy.tenant;
+    query.scope.tenant = tenant;
     query.scope.parent = group;
     query.conditions.push_back({QStringLiteral("$.membership_status"), QStringLiteral("ACTIVE")});
     query.order = ListQuery::Order{QStringLiteral("$.joined_at"), false};
@@ -39,7 +41,9 @@ QStringList memberAccounts(SandboxServer& server, const ResourceRow& policy, con
     for (const ResourceRow& row : server.resources().list(query).rows) {
         const QString account = readString(row.document, "user_id");
         if (account.isEmpty() || accounts.contains(account)) continue;
-        if (memberAt(server, account, place.organization, place.facility)) accounts << account;
+        const bool works = place.facility.isEmpty() ? memberOf(server, account, place.organization)
+                                                    : memberAt(server, account, place.organization, place.facility);
+        if (works) accounts << account;
     }
     return accounts;
 }
@@ -115,10 +119,10 @@ PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy, co
     const QString strategy = readString(document, "strategy");
     PolicyAssignee target{readString(document, "target_assignee_type"), readString(document, "target_assignee_uuid"),
                           readString(document, "target_display")};
+    target.display = policyTargetName(server, policy.tenant, document);
     if (target.display.isEmpty()) target.display = target.uuid;
-    const bool pool = strategy == QLatin1String("ROUND_ROBIN") || strategy == QLatin1String("LEAST_LOADED");
-    if (!pool || target.type != QLatin1String("WORK_GROUP")) return target;
-    const QStringList members = policy_routing::memberAccounts(server, policy, target.uuid, place);
+    if (!picksFromGroup(document)) return target;
+    const QStringList members = policy_routing::memberAccounts(server, policy.tenant, target.uuid, place);
     if (members.isEmpty()) {
         throw ApiError(409, QStringLiteral("WORK_GROUP_EMPTY"),
                        QStringLiteral("The work group of routing policy %1 has no active member with an account who may "
@@ -137,6 +141,16 @@ PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy, co
     }
     const auto user = server.users().findById(chosen);
     return PolicyAssignee{QStringLiteral("USER_ACCOUNT"), chosen, user ? user->displayName : chosen};
+}
+
+bool picksFromGroup(const Json& policy) {
+    const QString strategy = readString(policy, "strategy");
+    return readString(policy, "target_assignee_type") == QLatin1String("WORK_GROUP") &&
+           (strategy == QLatin1String("ROUND_ROBIN") || strategy == QLatin1String("LEAST_LOADED"));
+}
+
+bool groupHasWorkingMember(SandboxServer& server, const QString& tenant, const QString& group, const TaskPlace& place) {
+    return !policy_routing::memberAccounts(server, tenant, group, place).isEmpty();
 }
 
 Json policyRoutedActivity(const Json& policy, const PolicyAssignee& assignee, const QString& actorId, const QString& actorName,

@@ -39,6 +39,13 @@ std::optional<ResourceRow> autoApplyingPolicy(SandboxServer& server, const QStri
 // A work group without such a member is refused: the task would reach nobody.
 PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy, const TaskPlace& place);
 
+// A ROUND_ROBIN or LEAST_LOADED policy over a work group: it hands each task to one member.
+bool picksFromGroup(const Json& policy);
+
+// Whether the group has an active member with an account who may open tasks at `place`; a place
+// without a facility means anywhere in its organization.
+bool groupHasWorkingMember(SandboxServer& server, const QString& tenant, const QString& group, const TaskPlace& place);
+
 // The activity entry that names the policy, its strategy and whom it chose.
 Json policyRoutedActivity(const Json& policy, const PolicyAssignee& assignee, const QString& actorId, const QString& actorName,
                           const QString& at);

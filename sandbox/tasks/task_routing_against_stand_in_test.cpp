@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace nuvra::sandbox::task_routing_journey {
 namespace {
@@ -58,18 +59,47 @@ protected:
         body["scope_uuid"] = world::laboratory.toStdString();
         return body;
     }
-    std::string createPolicy(const char* code, const QString& group, bool autoApply) {
-        const HttpResult created = atLaboratory("POST", kAssignments + "routing-policies/",
-                                                scoped({{"policy_code", code},
-                                                        {"name", std::string("Turns ") + code},
-                                                        {"description", ""},
-                                                        {"strategy", "ROUND_ROBIN"},
-                                                        {"target_assignee_type", "WORK_GROUP"},
-                                                        {"target_assignee_uuid", group.toStdString()},
-                                                        {"precedence", 1},
-                                                        {"auto_apply", autoApply}}));
+    static Json policyBody(const char* code, const QString& group, bool autoApply, const char* strategy = "ROUND_ROBIN") {
+        return {{"policy_code", code},
+                {"name", std::string("Turns ") + code},
+                {"description", ""},
+                {"strategy", strategy},
+                {"target_assignee_type", "WORK_GROUP"},
+                {"target_assignee_uuid", group.toStdString()},
+                {"precedence", 1},
+                {"auto_apply", autoApply}};
+    }
+    std::string createPolicy(const char* code, const QString& group, bool autoApply, const char* strategy = "ROUND_ROBIN") {
+        const HttpResult created =
+            atLaboratory("POST", kAssignments + "routing-policies/", scoped(policyBody(code, group, autoApply, strategy)));
         EXPECT_EQ(created.status, 201) << created.body.toStdString();
         return created.json()["data"].value("uuid", "");
+    }
+    // The policies the administration list holds, or those offered for a kind of record.
+    Json policies(const QString& sourceResource = {}) {
+        QString path = kAssignments + "routing-policies/?tenant_id=" + world::tenant;
+        if (!sourceResource.isEmpty()) path += QStringLiteral("&source_resource=") + sourceResource;
+        const HttpResult listed = atLaboratory("GET", path);
+        EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
+        const Json body = listed.json();
+        const Json& data = body["data"];
+        return data.is_object() ? data["results"] : data;
+    }
+    QStringList policyCodes(const QString& sourceResource = {}) {
+        QStringList codes;
+        for (const Json& policy : policies(sourceResource)) codes << readString(policy, "policy_code");
+        return codes;
+    }
+    // The listed policy's active flag; none when the list does not hold it.
+    std::optional<bool> policyActive(const std::string& id) {
+        for (const Json& policy : policies()) {
+            if (policy.value("uuid", "") == id) return readBool(policy, "is_active", true);
+        }
+        return std::nullopt;
+    }
+    HttpResult switchPolicy(const std::string& id, bool active) {
+        return atLaboratory("PATCH", kAssignments + "routing-policies/" + QString::fromStdString(id) + "/",
+                            {{"is_active", active}});
     }
     static std::string localIso(const QDateTime& moment) {
         return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
@@ -122,8 +152,12 @@ TEST_F(TaskRoutingAgainstStandIn, ARoundRobinGivesEveryTaskToAMemberWhoOpensIt) 
 }
 
 TEST_F(TaskRoutingAgainstStandIn, ARuleThatCannotMakeItsTaskStopsNoOtherRule) {
-    // A policy over the memberless night shift behind one template, nothing behind the other.
-    const std::string empty = createPolicy("NIGHT", world::nightShift, false);
+    // A policy over the collection team behind one template, nothing behind the other; then
+    // the team's only active member with an account is suspended.
+    const std::string empty = createPolicy("NIGHT", workgroupdemo::collectionTeamId, false);
+    const HttpResult suspended = admin().post(
+        QStringLiteral("/api/v1/work-groups/memberships/") + workgroupdemo::technicianMembershipId + "/suspend/", Json::object());
+    ASSERT_EQ(suspended.status, 200) << suspended.body.toStdString();
     const QDateTime due = QDateTime::currentDateTime().addSecs(-120);
     struct Rule {
         const char* code;
@@ -157,6 +191,92 @@ TEST_F(TaskRoutingAgainstStandIn, ARuleThatCannotMakeItsTaskStopsNoOtherRule) {
         const QStringList titles = taskTitles();
         EXPECT_EQ(titles.count(QStringLiteral("Plain bench check")), 1);
         EXPECT_EQ(titles.count(QStringLiteral("Night bench check")), 0);
+    }
+}
+
+TEST_F(TaskRoutingAgainstStandIn, APolicyWhoseGroupHasNobodyToPickIsRefusedAtItsSave) {
+    struct Case {
+        const char* name;
+        Json body;
+        int status;
+    };
+    const Json organizationWide{{"tenant_id", world::tenant.toStdString()},
+                                {"scope_type", "ORGANIZATION"},
+                                {"scope_uuid", world::organization.toStdString()}};
+    const auto across = [&](Json body) {
+        body.update(organizationWide);
+        return body;
+    };
+    const Case cases[] = {
+        {"a memberless group", scoped(policyBody("P-EMPTY", world::nightShift, true)), 400},
+        {"least loaded as well", scoped(policyBody("P-EMPTY-LL", world::nightShift, false, "LEAST_LOADED")), 400},
+        // The teaching committee's only member works at the education facility, not here.
+        {"a member who cannot work at the facility", scoped(policyBody("P-ELSEWHERE", workgroupdemo::teachingCommitteeId, true)),
+         400},
+        {"the same group across the organization", across(policyBody("P-ACROSS", workgroupdemo::teachingCommitteeId, false)),
+         201},
+        // A fixed target hands the task to the group itself, not to a member.
+        {"the group as a fixed target", scoped(policyBody("P-FIXED", world::nightShift, false, "FIXED_TARGET")), 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult answer = atLaboratory("POST", kAssignments + "routing-policies/", c.body);
+        EXPECT_EQ(answer.status, c.status) << answer.body.toStdString();
+        const QString code = readString(c.body, "policy_code");
+        EXPECT_EQ(policyCodes().contains(code), c.status == 201) << code.toStdString();
+        if (c.status != 400) continue;
+        const Json refusal = answer.json();
+        EXPECT_EQ(readString(refusal, "code"), QStringLiteral("WORK_GROUP_EMPTY")) << answer.body.toStdString();
+        EXPECT_TRUE(answer.body.contains("reach nobody")) << answer.body.toStdString();
+    }
+}
+
+TEST_F(TaskRoutingAgainstStandIn, APolicyForEveryKindOfRecordIsOfferedForEachKind) {
+    createPolicy("ANY-RECORD", workgroupdemo::collectionTeamId, true);
+    for (const char* source : {"laboratory.request", "laboratory.sample"}) {
+        SCOPED_TRACE(source);
+        const QStringList offered = policyCodes(QString::fromLatin1(source));
+        EXPECT_TRUE(offered.contains(QStringLiteral("ANY-RECORD"))) << offered.join(u',').toStdString();
+        // A policy for tests only stays off the other kinds' lists.
+        EXPECT_FALSE(offered.contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN"))) << offered.join(u',').toStdString();
+    }
+    EXPECT_TRUE(policyCodes(QStringLiteral("laboratory.test")).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
+}
+
+TEST_F(TaskRoutingAgainstStandIn, APolicySwitchedOnOverAGroupThatHasSinceEmptiedIsRefused) {
+    // Three policies over the collection team while its technician still works; two are switched off.
+    const std::string turnsOff = createPolicy("TURNS-OFF", workgroupdemo::collectionTeamId, true);
+    const std::string turnsOn = createPolicy("TURNS-ON", workgroupdemo::collectionTeamId, false, "LEAST_LOADED");
+    const std::string fixed = createPolicy("TEAM-FIXED", workgroupdemo::collectionTeamId, false, "FIXED_TARGET");
+    for (const std::string& id : {turnsOff, fixed}) ASSERT_EQ(switchPolicy(id, false).status, 200);
+    // Then the team's only active member with an account is suspended.
+    const HttpResult suspended = admin().post(
+        QStringLiteral("/api/v1/work-groups/memberships/") + workgroupdemo::technicianMembershipId + "/suspend/", Json::object());
+    ASSERT_EQ(suspended.status, 200) << suspended.body.toStdString();
+
+    struct Case {
+        const char* name;
+        std::string policy;
+        bool active;
+        int status;
+        bool activeAfter;
+    };
+    const Case cases[] = {
+        {"a round robin switched back on", turnsOff, true, 400, false},
+        {"a least loaded left on and asked on again", turnsOn, true, 400, true},
+        // Switching off is always possible: the group's emptiness is a reason to do it.
+        {"a least loaded switched off", turnsOn, false, 200, false},
+        // A fixed target hands the task to the group itself, not to a member.
+        {"a fixed target switched back on", fixed, true, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult answer = switchPolicy(c.policy, c.active);
+        EXPECT_EQ(answer.status, c.status) << answer.body.toStdString();
+        EXPECT_EQ(policyActive(c.policy), std::optional<bool>(c.activeAfter));
+        if (c.status != 400) continue;
+        EXPECT_EQ(readString(answer.json(), "code"), QStringLiteral("WORK_GROUP_EMPTY")) << answer.body.toStdString();
+        EXPECT_TRUE(answer.body.contains("reach nobody")) << answer.body.toStdString();
     }
 }
 

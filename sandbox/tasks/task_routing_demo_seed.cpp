@@ -9,7 +9,8 @@
 namespace nuvra::sandbox::tasks {
 namespace routing_demo {
 
-// The laboratory technician, the target of a policy shown without its display text.
+// The laboratory technician, the target of a policy stored without its
+// display text: the list answers the technician's name.
 const std::string technicianId = toStdString(demo::users::technician);
 
 void insertDemo(ResourceStore& store, const char* collection, const Json& document) {

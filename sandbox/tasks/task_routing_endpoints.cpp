@@ -10,6 +10,7 @@
 #include "sandbox/tasks/task_admin_scope.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_policy_routing.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -182,21 +183,40 @@ public:
                     {"target_display", toStdString(targetName(caller, type, target))},
                     {"precedence", precedence != nullptr ? precedence->get<qint64>() : 100},
                     {"auto_apply", autoApply != nullptr && autoApply->get<bool>()}};
+        requireSomeoneToPick(caller.tenant, policy, TaskPlace{caller.organization, facility});
         requireUniqueCode(caller, policyFamily, code);
         const ResourceRow row = newRow(caller, policyFamily, facility, std::move(policy));
         server_.resources().insert(row);
         return HttpReply::envelope(shown(row.document), 201);
     }
 
+    // A policy that hands tasks to a group's members needs a member who may
+    // open them where the policy works; else each task would reach nobody.
+    void requireSomeoneToPick(const QString& tenant, const Json& policy, const TaskPlace& place) const {
+        if (!picksFromGroup(policy)) return;
+        const QString group = readString(policy, "target_assignee_uuid");
+        if (groupHasWorkingMember(server_, tenant, group, place)) return;
+        const QString where =
+            place.facility.isEmpty() ? QStringLiteral("in this organization") : QStringLiteral("at this facility");
+        throw ApiError(400, QStringLiteral("WORK_GROUP_EMPTY"),
+                       QStringLiteral("The work group %1 has no active member with an account who may work %2: "
+                                      "its tasks would reach nobody.")
+                           .arg(readString(policy, "target_display"), where));
+    }
+
     // Only the active flag changes: there is no edit form.
     HttpReply setActive(const SandboxRequest& request, const Caller& caller, const Family& family, const QString& id) const {
         const std::optional<ResourceRow> row = findIn(caller, family.collection, id);
         if (!row) throw ApiError::notFound(QLatin1String(family.what) + QStringLiteral(" not found."));
-        requireManage(server_, caller, facilityOf(row->document));
+        const QString facility = facilityOf(row->document);
+        requireManage(server_, caller, facility);
         const Json body = request.jsonObjectBody();
         const Json* active = findMember(body, "is_active");
         if (active == nullptr || !active->is_boolean() || body.size() != 1)
             throw invalid(QStringLiteral("Only is_active, a boolean, can be changed."));
+        // The group may have emptied since the policy was saved.
+        if (&family == &policyFamily && active->get<bool>())
+            requireSomeoneToPick(row->tenant, row->document, TaskPlace{row->organization, facility});
         Json document = row->document;
         document["is_active"] = *active;
         document["updated_at"] = toStdString(server_.resources().timestampNow());

@@ -1,10 +1,14 @@
 #include "sandbox/tasks/task_routing_endpoints.h"
 
+#include "sandbox/resource_store.h"
 #include "sandbox/tasks/assignment_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/user_directory.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace nuvra::sandbox {
 // Named: the folder's tests compile as one unit.
@@ -50,20 +54,44 @@ protected:
     }
 };
 
-TEST_F(TaskRoutingStandIn, DemoHasEveryLevelAnAutoApplyPolicyAndOneWithoutDisplay) {
+TEST_F(TaskRoutingStandIn, DemoHasEveryLevelAnAutoApplyPolicyAndEveryTargetNamed) {
     at(users::admin, QString());
     std::set<std::string> queueScopes, policyScopes;
     for (const Json& q : list(kQueues)) queueScopes.insert(q.value("scope_type", ""));
     EXPECT_TRUE(queueScopes.count("ORGANIZATION"));
-    int autoApplied = 0, withoutDisplay = 0;
+    int autoApplied = 0;
     for (const Json& p : list(kPolicies)) {
+        SCOPED_TRACE(p.value("policy_code", ""));
         policyScopes.insert(p.value("scope_type", ""));
         autoApplied += p.value("auto_apply", false) ? 1 : 0;
-        withoutDisplay += p.value("target_display", "x").empty() ? 1 : 0;
+        EXPECT_FALSE(p.value("target_display", "").empty());
+        EXPECT_NE(p.value("target_display", ""), p.value("target_assignee_uuid", ""));
     }
     EXPECT_EQ(policyScopes, (std::set<std::string>{"FACILITY", "ORGANIZATION", "TENANT"}));
     EXPECT_EQ(autoApplied, 1);
-    EXPECT_EQ(withoutDisplay, 1);
+}
+
+// The list answers the target's name as it stands, also for a policy
+// stored without one; a policy over someone since removed keeps its text.
+TEST_F(TaskRoutingStandIn, ListedPoliciesNameTheirPersonOrGroupAsTheyStandNow) {
+    const auto technician = server.users().findById(users::technician);
+    ASSERT_TRUE(technician.has_value());
+    const auto group = server.resources().find(QStringLiteral("work_groups"), workgroupdemo::collectionTeamId,
+                                               ResourceScope{demo::tenantId, std::nullopt, std::nullopt, std::nullopt});
+    ASSERT_TRUE(group.has_value());
+    at(users::admin);
+    ASSERT_EQ(send("POST", kPolicies, policy("NAMED-U", "USER_ACCOUNT", users::technician.toStdString())).status, 201);
+    ASSERT_EQ(send("POST", kPolicies, policy("NAMED-G")).status, 201);
+    Json renamed = group->document;
+    renamed["name"] = "Collectors on the ward";
+    server.resources().update(*group, renamed);
+    std::map<std::string, std::string> shown;
+    for (const Json& p : list(kPolicies)) shown[p.value("policy_code", "")] = p.value("target_display", "");
+    EXPECT_EQ(shown["LAB-TESTS-TO-TECHNICIAN"], technician->displayName.toStdString());
+    EXPECT_EQ(shown["NAMED-U"], technician->displayName.toStdString());
+    EXPECT_EQ(shown["NAMED-G"], "Collectors on the ward");
+    EXPECT_EQ(shown["ORG-TESTS-ROTATION"], "Collectors on the ward");
+    EXPECT_EQ(shown["SAMPLES-TO-RECEPTION"], "Sample reception");
 }
 
 TEST_F(TaskRoutingStandIn, WritesNameOnlyTheCallersScopeAndNeedTheManageRight) {

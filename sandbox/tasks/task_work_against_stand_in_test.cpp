@@ -390,5 +390,57 @@ TEST_F(TaskWorkAgainstStandIn, ATaskOnHoldIsTakenUpAgainByStartingIt) {
     EXPECT_EQ(readString(task(world::emails::administrator, held), "status"), "IN_PROGRESS");
 }
 
+TEST_F(TaskWorkAgainstStandIn, ARecordsTaskLivesWhereItsRecordDoes) {
+    // The client sends a record's task without a scope, and with a facility only when the console chose one.
+    const QString request = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001");
+    struct Case {
+        const char* name;
+        QString record;
+        QByteArray facilityHeader;
+        int status;
+    };
+    const Case cases[] = {
+        {"no facility chosen", request, {}, 201},
+        {"another facility chosen", request, world::education.toUtf8(), 201},
+        {"a request the tenant does not hold", QStringLiteral("6f1c2a10-0000-4000-8000-00000000dead"), {}, 404},
+    };
+    HttpClient& admin = as(world::emails::administrator);
+    admin.removeHeader("X-Facility-Id");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string title = std::string("Follow the request: ") + c.name;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        if (!c.facilityHeader.isEmpty()) headers.append({"X-Facility-Id", c.facilityHeader});
+        const Json body{{"tenant_id", toStdString(world::tenant)},
+                        {"task_kind", "RESOURCE"},
+                        {"source_resource", "laboratory.request"},
+                        {"source_uuid", toStdString(c.record)},
+                        {"assignee_type", "USER_ACCOUNT"},
+                        {"assignee_uuid", toStdString(world::users::technician)},
+                        {"title", title}};
+        const HttpResult created =
+            admin.send("POST", kTasks, QByteArray::fromStdString(body.dump()), "application/json", headers);
+        ASSERT_EQ(created.status, c.status) << created.body.toStdString();
+        if (c.status != 201) {
+            EXPECT_TRUE(created.body.contains("not found")) << created.body.toStdString();
+            const HttpResult listed = admin.get(kTasks + "?tenant_id=" + world::tenant + "&page_size=500");
+            ASSERT_EQ(listed.status, 200) << listed.body.toStdString();
+            EXPECT_FALSE(listed.body.contains(QByteArray::fromStdString(title))) << "a task was made for no record";
+            continue;
+        }
+        // The technician, who works at the laboratory only, opens it and its record.
+        const QString id = readString(created.json()["data"], "uuid");
+        const Json reread = task(world::emails::technician, id);
+        EXPECT_EQ(readString(reread, "title").toStdString(), title);
+        EXPECT_EQ(readString(reread, "scope_type"), QStringLiteral("FACILITY"));
+        EXPECT_EQ(readString(reread, "scope_uuid"), world::laboratory);
+        EXPECT_EQ(readString(reread, "source_uuid"), c.record);
+        EXPECT_TRUE(readStringList(reread, "available_actions").contains("START"));
+        const HttpResult target = as(world::emails::technician).get(kTasks + id + "/open-target/");
+        ASSERT_EQ(target.status, 200) << target.body.toStdString();
+        EXPECT_TRUE(target.json()["data"].value("allowed", false)) << target.body.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox::task_work_journey

@@ -1,14 +1,17 @@
 // The metadata studio reached as each demo account would, through the
 // frame's sidebar, against the stand-in back end as its own process: the
 // administrator opens it from the studios group and the field builder from
-// its header; the laboratory technician gets the denial view, and the back
-// end refuses the technician's draft.
+// its header; an edit tried on an inherited field is never kept nor reported
+// saved; the laboratory technician gets the denial view, and the back end
+// refuses the technician's draft.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/metadata/builder/presentation/dynamic_field_builder_screen.h"
 #include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
+#include "platform/metadata/studio/presentation/forms_studio_field_dialog.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/demo_account_ids.h"
@@ -17,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,16 @@ protected:
         delete pushed.data();
         PlatformRoutingService::setFullPagePusher({});
         StandInProcessTest::TearDown();
+    }
+
+    // From the studios group, as the administrator would; loaded.
+    static void openStudio(EnterpriseAdminShell& frame, DynamicFormsStudioPage*& page) {
+        ASSERT_TRUE(frameReady(frame));
+        ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kMetadataEntry));
+        visibleButton(&frame, kMetadataEntry)->click();
+        ASSERT_TRUE(
+            waitUntil([&] { return (page = shownPage<DynamicFormsStudioPage>(frame)) != nullptr && !page->state().loading; },
+                      std::chrono::seconds(10)));
     }
 
     QPointer<QWidget> pushed;
@@ -89,12 +104,9 @@ TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAtt
     built.reset();
 
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kMetadataEntry));
-    visibleButton(&frame, kMetadataEntry)->click();
     DynamicFormsStudioPage* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = shownPage<DynamicFormsStudioPage>(frame)) != nullptr && !page->state().loading; },
-                          std::chrono::seconds(10)));
+    openStudio(frame, page);
+    if (HasFatalFailure()) return;
     QAbstractButton* open = visibleButton(page, QStringLiteral("studio_open_field_builder"));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->toolTip(),
@@ -115,6 +127,70 @@ TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAtt
     EXPECT_TRUE(pushed.isNull());
     EXPECT_EQ(shownPage<DynamicFormsStudioPage>(frame), page);
     EXPECT_EQ(page->state().fields.size(), 5);
+}
+
+TEST_F(MetadataStudioReach, AnEditTriedOnAnInheritedFieldIsNeitherKeptNorReportedSaved) {
+    signInProgram(testing::demo_ids::emails::administrator, testing::demo_ids::users::administrator);
+    if (HasFatalFailure()) return;
+    enterprise_test::useLanguage(QStringLiteral("en"));
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    DynamicFormsStudioPage* page = nullptr;
+    openStudio(frame, page);
+    if (HasFatalFailure()) return;
+    // The tenant's workspace: the global fields come from the level above.
+    page->selectScopeType(QStringLiteral("TENANT"));
+    ASSERT_TRUE(waitUntil([&] { return page->state().selectedScopeType == QLatin1String("TENANT") && !page->state().loading; },
+                          std::chrono::seconds(10)));
+    ASSERT_FALSE(page->state().error) << page->state().error->toStdString();
+    const auto inheritedField = [&](const QString& code) -> const metadata::BuilderField* {
+        for (const auto& field : page->state().fields) {
+            if (field.attributeCode == code && field.inherited) return &field;
+        }
+        return nullptr;
+    };
+    const metadata::BuilderField* license = inheritedField(QStringLiteral("license_number"));
+    ASSERT_NE(license, nullptr);
+    const QString id = license->id;
+    const QString storedName = license->displayNameEn;
+
+    // The administrator tries to rename it in its dialog and saves what the dialog lets them.
+    page->editField(id);
+    metadata::studio::FormsStudioFieldDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto* shown : page->findChildren<metadata::studio::FormsStudioFieldDialog*>()) {
+            if (shown->isVisible()) dialog = shown;
+        }
+        return dialog != nullptr;
+    }));
+    QLineEdit* name = dialog->findChild<design::NuvraTextField*>(QStringLiteral("field_name_en"))->lineEdit();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral(" renamed"));
+    const QPointer<metadata::studio::FormsStudioFieldDialog> closing(dialog);
+    if (auto* save = dialog->findChild<QAbstractButton*>(QStringLiteral("field_dialog_save"))) {
+        save->click();
+    } else {
+        dialog->findChild<QAbstractButton*>(QStringLiteral("field_dialog_cancel"))->click();
+    }
+    ASSERT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }));
+    // The page takes what the dialog handed back on its next turn of the event loop.
+    QTest::qWait(100);
+    // Nothing of the attempt stays on the page to be counted as a draft.
+    license = inheritedField(QStringLiteral("license_number"));
+    ASSERT_NE(license, nullptr);
+    EXPECT_EQ(license->displayNameEn, storedName);
+    EXPECT_FALSE(license->dirty);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("metric_drafts"))->text(), QStringLiteral("0"));
+    testing::runTask(page->saveDraft());
+
+    // Read again from the back end: what the page shows is what is stored, and nothing waits as a draft.
+    page->selectScopeType(QStringLiteral("TENANT"));
+    ASSERT_TRUE(waitUntil([&] { return !page->state().loading; }, std::chrono::seconds(10)));
+    ASSERT_FALSE(page->state().error) << page->state().error->toStdString();
+    license = inheritedField(QStringLiteral("license_number"));
+    ASSERT_NE(license, nullptr);
+    EXPECT_EQ(license->displayNameEn, storedName);
+    EXPECT_FALSE(license->dirty);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("metric_drafts"))->text(), QStringLiteral("0"));
 }
 
 TEST_F(MetadataStudioReach, TheTechnicianIsDeniedTheStudioAndItsDrafts) {

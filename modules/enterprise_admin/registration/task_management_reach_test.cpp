@@ -2,21 +2,36 @@
 // the frame's sidebar, against the stand-in back end as its own process: the
 // administrator opens it and sees Central Laboratory's tasks and automation;
 // its routing tab lists the laboratory's queues and policies and, for another facility, that
-// facility's own; the laboratory technician gets the denial view.
+// facility's own; a policy over a group with nobody to pick is refused with
+// its reason in the interface language; the laboratory technician gets the
+// denial view.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/admin/presentation/task_management_admin_page.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
 #include "platform/tasks/admin/presentation/task_routing_admin_page.h"
+#include "platform/tasks/admin/presentation/task_routing_policy_dialog.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
 #include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra {
 namespace {
@@ -43,6 +58,27 @@ protected:
         visibleButton(&frame, kTaskManagementEntry)->click();
         ASSERT_TRUE(waitUntil([&] { return (console = shownPage<TaskManagementAdminPage>(frame)) != nullptr; },
                               std::chrono::seconds(10)));
+    }
+    // The console loaded, on its routing tab.
+    static void openRoutingTab(EnterpriseAdminShell& frame, TaskManagementAdminPage*& console) {
+        openConsole(frame, console);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(waitUntil([&] { return !console->isLoading(); }, std::chrono::seconds(15)));
+        console->tabs()->setCurrentIndex(2);
+    }
+    // The routing tab with Central Laboratory chosen, loaded.
+    static void openLaboratoryRouting(EnterpriseAdminShell& frame, TaskManagementAdminPage*& console,
+                                      TaskRoutingAdminPage*& routing) {
+        openRoutingTab(frame, console);
+        if (::testing::Test::HasFatalFailure()) return;
+        console->selectFacility({testing::demo_ids::laboratory, testing::demo_ids::laboratory});
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                routing = console->routingPage();
+                return routing && routing->key() == QStringLiteral("routing_") + testing::demo_ids::laboratory &&
+                       !routing->isLoading();
+            },
+            std::chrono::seconds(15)));
     }
 };
 
@@ -71,10 +107,8 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     TaskManagementAdminPage* console = nullptr;
-    openConsole(frame, console);
+    openRoutingTab(frame, console);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return !console->isLoading(); }, std::chrono::seconds(15)));
-    console->tabs()->setCurrentIndex(2);
     const auto codes = [](const auto& entries, auto code) {
         QStringList found;
         for (const auto& entry : entries) found << code(entry);
@@ -123,6 +157,100 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
     TaskRoutingAdminPage* education = pick(testing::demo_ids::education);
     EXPECT_FALSE(codes(education->queues(), queueCode).contains(QStringLiteral("LAB-RECEPTION")));
     EXPECT_FALSE(codes(education->policies(), policyCode).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
+}
+
+TEST_F(TaskManagementReach, APolicyOverAGroupWithNobodyToPickIsRefusedWithItsReason) {
+    signInAdministrator();
+    if (HasFatalFailure()) return;
+    enterprise_test::useLanguage(QStringLiteral("ar"));
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    TaskManagementAdminPage* console = nullptr;
+    TaskRoutingAdminPage* routing = nullptr;
+    openLaboratoryRouting(frame, console, routing);
+    if (HasFatalFailure()) return;
+    fireAndForget(routing->createPolicy());
+    TaskRoutingPolicyDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* shown = qobject_cast<TaskRoutingPolicyDialog*>(top); shown && shown->isVisible()) dialog = shown;
+        }
+        return dialog != nullptr;
+    }));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("routing_policy_code")), QStringLiteral("NIGHT-TURNS"));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("routing_policy_name")), QStringLiteral("Night turns"));
+    dialog->chooseStrategy(QStringLiteral("ROUND_ROBIN"));
+    dialog->selectTarget(testing::demo_ids::nightShift);
+    testing::runTask(dialog->submit());
+    const QString reason = PlatformLocalizationEngine::translate(u"taskRoutingGroupHasNobodyToPick");
+    ASSERT_NE(reason, QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+    EXPECT_EQ(dialog->bannerText(), reason);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->created());
+    testing::saveScreenshot(dialog, QStringLiteral("tasks/routing"), QStringLiteral("reach_policy_group_without_members_ar"));
+    dialog->reject();
+    // Read again: no such policy was kept.
+    testing::runTask(routing->load());
+    for (const TaskRoutingPolicyModel& policy : routing->policies()) EXPECT_NE(policy.policyCode, QStringLiteral("NIGHT-TURNS"));
+}
+
+TEST_F(TaskManagementReach, APolicySwitchedBackOnOverAGroupThatHasEmptiedIsRefusedWithItsReason) {
+    signInAdministrator();
+    if (HasFatalFailure()) return;
+    enterprise_test::useLanguage(QStringLiteral("ar"));
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    frame.resize(1280, 800);
+    frame.show();
+    new design::NuvraToastHost(&frame);
+    TaskManagementAdminPage* console = nullptr;
+    TaskRoutingAdminPage* routing = nullptr;
+    openLaboratoryRouting(frame, console, routing);
+    if (HasFatalFailure()) return;
+    // A policy that hands the laboratory's tasks to the collection team in turn, switched off for now.
+    const TaskRoutingPolicyModel policy =
+        testing::runTask(routing->service()->createRoutingPolicy({.name = QStringLiteral("Collection turns"),
+                                                                  .policyCode = QStringLiteral("COLLECTION-TURNS"),
+                                                                  .scopeType = QStringLiteral("FACILITY"),
+                                                                  .scopeUuid = testing::demo_ids::laboratory,
+                                                                  .strategy = QStringLiteral("ROUND_ROBIN"),
+                                                                  .targetAssigneeType = QStringLiteral("WORK_GROUP"),
+                                                                  .targetAssigneeUuid = sandbox::workgroupdemo::collectionTeamId,
+                                                                  .tenantId = testing::demo_ids::tenant}));
+    ASSERT_FALSE(policy.uuid.isEmpty());
+    testing::runTask(routing->setPolicyActive(policy, false));
+    // Meanwhile the team's only active member with an account is suspended.
+    sandbox::testsupport::HttpClient http(quint16(QUrl(standIn.origin()).port()));
+    http.setHeader("Authorization", "Bearer " + token.toUtf8());
+    http.setHeader("X-Tenant-Id", testing::demo_ids::tenant.toUtf8());
+    http.setHeader("X-Organization-Id", testing::demo_ids::organization.toUtf8());
+    const auto suspended = http.post(
+        QStringLiteral("/api/v1/work-groups/memberships/") + sandbox::workgroupdemo::technicianMembershipId + "/suspend/",
+        Json::object());
+    ASSERT_EQ(suspended.status, 200) << suspended.body.toStdString();
+
+    // The administrator switches the policy back on from its row on the policies tab.
+    routing->tabs()->setCurrentIndex(1);
+    auto* toggle = routing->findChild<design::NuvraSwitch*>(QStringLiteral("routing_policy_active_COLLECTION-TURNS"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(toggle->isVisible());
+    ASSERT_FALSE(toggle->isChecked());
+    toggle->click();
+    ASSERT_TRUE(waitUntil([&] { return !routing->isBusy(); }, std::chrono::seconds(10)));
+    design::NuvraToastHost* toasts = design::NuvraToastHost::of(routing);
+    ASSERT_NE(toasts, nullptr);
+    ASSERT_NE(toasts->current(), nullptr);
+    EXPECT_EQ(toasts->current()->type(), design::NuvraSnackBarType::error);
+    const QString reason = PlatformLocalizationEngine::translate(u"taskRoutingGroupHasNobodyToPick");
+    ASSERT_NE(reason, QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+    EXPECT_TRUE(toasts->current()->message().contains(reason)) << toasts->current()->message().toStdString();
+    EXPECT_FALSE(toggle->isChecked());
+    testing::saveScreenshot(&frame, QStringLiteral("tasks/routing"),
+                            QStringLiteral("reach_policy_switched_on_over_emptied_group_ar"));
+    // Read again: the policy stays off.
+    testing::runTask(routing->load());
+    const auto& stored = routing->policies();
+    const auto found = std::find_if(stored.begin(), stored.end(), [&](const auto& p) { return p.uuid == policy.uuid; });
+    ASSERT_NE(found, stored.end());
+    EXPECT_FALSE(found->isActive);
 }
 
 TEST_F(TaskManagementReach, TheTechnicianGetsTheDenialView) {

@@ -147,6 +147,11 @@ QWidget* ProductionAuthScreen::buildRegisterTab(QWidget* parent) {
     rows->addWidget(buildField(form, QStringLiteral("auth_register_password"), QStringLiteral("labelPassword"),
                                QStringLiteral("hintPassword"), &inputs_.registerPassword, true, &registerPasswordVisible_,
                                {QStringLiteral("newPassword")}));
+    // The rule is said before anything is sent, not only when it is broken.
+    auto* passwordRule = plainLabel(translated("passwordRuleHint"), QStringLiteral("auth_register_password_rule"), form);
+    passwordRule->setWordWrap(true);
+    passwordRule->setStyleSheet(QStringLiteral("color:%1;").arg(colorCss(design::controlThemeFor(this).textSecondary)));
+    rows->addWidget(passwordRule);
     rows->addWidget(buildField(form, QStringLiteral("auth_register_confirm_password"), QStringLiteral("labelConfirmPassword"),
                                QStringLiteral("hintConfirmPassword"), &inputs_.registerConfirmation, true, &confirmationVisible_,
                                {QStringLiteral("newPassword")}));

@@ -4,6 +4,7 @@
 #include "modules/identity/authentication/authentication_messages.h"
 #include "modules/identity/sign_in_screen/gradient_action_button.h"
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
+#include "modules/identity/sign_in_screen/sign_in_screen_driver.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -106,30 +107,13 @@ protected:
     }
     template <typename T = QWidget>
     T* current(const QString& name) {
-        QWidget* content = nullptr;
-        for (QWidget* c : screen->findChildren<QWidget*>(QStringLiteral("auth_content"))) {
-            if (!c->isHidden()) content = c;
-        }
-        return content ? content->findChild<T*>(name) : nullptr;
+        return testing::currentIn<T>(*screen, name);
     }
 
-    void type(const QString& field, const QString& text) {
-        auto* f = current<design::NuvraTextField>(field);
-        ASSERT_NE(f, nullptr) << field.toStdString();
-        f->lineEdit()->clear();
-        QTest::keyClicks(f->lineEdit(), text);
-    }
-    void press(const QString& name) {
-        auto* button = current<QAbstractButton>(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void type(const QString& field, const QString& text) { testing::typeInto(*screen, field, text); }
+    void press(const QString& name) { testing::pressIn(*screen, name); }
     void selectTab(int index) { current<QTabBar>(QStringLiteral("auth_tabs"))->setCurrentIndex(index); }
-    QString bannerText() {
-        auto* banner = current(QStringLiteral("auth_error_banner"));
-        if (!banner || banner->isHidden()) return {};
-        return current<QLabel>(QStringLiteral("auth_error_text"))->text();
-    }
+    QString bannerText() { return testing::bannerTextOf(*screen); }
     int authenticateCalls() { return int(backend.requestsTo("POST", kAuthenticate).size()); }
 
     testing::TestBackend backend;
@@ -150,12 +134,12 @@ TEST_P(SignInScreenTest, RegistrationChecksRunInOrderAndSendNothing) {
         const char* key;  // the banner after pressing register
     };
     const std::vector<Step> steps{
-        {"auth_register_email", "bad", "errorFillAllFields"},         // no password yet
-        {"auth_register_password", "12345", "errFirstNameRequired"},  // first name before e-mail
+        {"auth_register_email", "bad", "errorFillAllFields"},          // no password yet
+        {"auth_register_password", "abc123", "errFirstNameRequired"},  // first name before e-mail
         {"auth_register_first_name", "Sara", "errInvalidEmail"},
         {"auth_register_email", "sara@x.io", "errPasswordShort"},
-        {"auth_register_password", " 123456 ", "errPasswordMismatch"},
-        {"auth_register_confirm_password", "123456", ""},  // then the phone
+        {"auth_register_password", " abcd1234 ", "errPasswordMismatch"},
+        {"auth_register_confirm_password", "abcd1234", ""},  // then the phone
         {"auth_register_phone", "0770-12", "errInvalidPhone"},
     };
     for (const Step& step : steps) {
@@ -181,7 +165,7 @@ TEST_P(SignInScreenTest, RegistrationChecksRunInOrderAndSendNothing) {
     EXPECT_EQ(authenticated, std::vector<QString>{QStringLiteral("u-new")});
     EXPECT_EQ(
         backend.lastRequest().json().dump(),
-        R"({"provider":"EMAIL","action":"register","email":"sara@x.io","credential":"123456","password":"123456","first_name":"Sara","second_name":"M","phone":"+9647701234567","session_mode":"keepMeSignedIn"})");
+        R"({"provider":"EMAIL","action":"register","email":"sara@x.io","credential":"abcd1234","password":"abcd1234","first_name":"Sara","second_name":"M","phone":"+9647701234567","session_mode":"keepMeSignedIn"})");
     EXPECT_EQ(clicks, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
 
+#include "platform/common/new_password_rule.h"
+
 #include <QRegularExpression>
 
 namespace nuvra {
@@ -14,7 +16,7 @@ std::optional<QString> firstFormError(const SignInFormInput& input) {
     static const QRegularExpression phonePattern(QStringLiteral("^\\+?[0-9]{8,15}$"));
     if (input.firstName.trimmed().isEmpty()) return QStringLiteral("errFirstNameRequired");
     if (!emailPattern.match(email).hasMatch()) return QStringLiteral("errInvalidEmail");
-    if (password.size() < 6) return QStringLiteral("errPasswordShort");
+    if (!meetsNewPasswordRule(password)) return QStringLiteral("errPasswordShort");
     if (input.confirmation.trimmed() != password) return QStringLiteral("errPasswordMismatch");
     const QString phone = input.phone.trimmed();
     if (!phone.isEmpty() && !phonePattern.match(phone).hasMatch()) return QStringLiteral("errInvalidPhone");

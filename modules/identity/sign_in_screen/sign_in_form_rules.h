@@ -16,7 +16,7 @@ struct SignInFormInput {
 };
 
 // The translation key of the first rule the form breaks, in the screen's
-// order (both fields, then first name, e-mail pattern, password length,
+// order (both fields, then first name, e-mail pattern, password rule,
 // confirmation, phone); none when it may be sent. The sign-in e-mail is
 // not matched against the pattern.
 std::optional<QString> firstFormError(const SignInFormInput& input);

@@ -1,5 +1,9 @@
 #include "modules/person/profile/profile_avatar.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
 namespace nuvra {
 
 std::optional<QString> resolveAvatarUrl(const std::optional<QString>& url, const QString& apiOrigin) {
@@ -17,7 +21,23 @@ bool isLoadableAvatarUrl(const QString& url) {
            url.startsWith(QLatin1String("data:image/"));
 }
 
-bool avatarBytesAccepted(const QByteArray& bytes) { return !bytes.isEmpty() && bytes.size() <= kMaxAvatarBytes; }
+std::optional<QString> avatarPictureProblem(const QByteArray& bytes) {
+    if (bytes.isEmpty() || bytes.size() > kMaxAvatarBytes) return QStringLiteral("avatarUploadError");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // By the bytes, not the name: a renamed file is what it is.
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (format.isEmpty()) return QStringLiteral("avatarNotAPicture");
+    if (format != "png" && format != "jpeg" && format != "jpg" && format != "webp") {
+        return QStringLiteral("avatarUnsupportedFormat");
+    }
+    // A right signature over damaged bytes is no picture either.
+    if (reader.read().isNull()) return QStringLiteral("avatarNotAPicture");
+    return std::nullopt;
+}
 
 void writeAvatarIntoSession(Json& session, const QString& url) {
     for (const char* key : {"person", "user"}) {

@@ -18,7 +18,12 @@ std::optional<QString> resolveAvatarUrl(const std::optional<QString>& url, const
 // Pictures come from http(s) or "data:image/" only.
 bool isLoadableAvatarUrl(const QString& url);
 
-bool avatarBytesAccepted(const QByteArray& bytes);
+// Why the picked bytes cannot be the avatar, as a translation key, found
+// before anything is sent: none, or more than kMaxAvatarBytes
+// ("avatarUploadError"); a picture of another format than PNG, JPEG or
+// WebP ("avatarUnsupportedFormat"); bytes that do not decode as a picture
+// ("avatarNotAPicture"). None when the picture may be sent.
+std::optional<QString> avatarPictureProblem(const QByteArray& bytes);
 
 // Writes the new address, as received, into the caller's "person" and
 // "user" objects so its own header shows the picture.

@@ -1,6 +1,10 @@
 #include "modules/person/profile/profile_form.h"
 #include "modules/person/profile/profile_avatar.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace nuvra {
@@ -96,11 +100,51 @@ TEST(ProfileAvatar, AddressesResolveAgainstTheOrigin) {
     EXPECT_FALSE(isLoadableAvatarUrl("file:///etc/passwd"));
 }
 
-TEST(ProfileAvatar, SizeLimitsAndTheSessionWriteBack) {
-    EXPECT_TRUE(avatarBytesAccepted(QByteArray(5242880, 'x')));
-    EXPECT_FALSE(avatarBytesAccepted(QByteArray(5242881, 'x')));
-    EXPECT_FALSE(avatarBytesAccepted(QByteArray()));
+QByteArray encodedPicture(const char* format) {
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(QColor(0x16, 0x4F, 0xC4));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format)) << format;
+    return bytes;
+}
 
+// A real picture padded after its end to the given size.
+QByteArray paddedPng(qsizetype size) {
+    QByteArray bytes = encodedPicture("PNG");
+    bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
+}
+
+TEST(ProfileAvatar, APictureIsDecodedBeforeItIsSent) {
+    const QByteArray png = encodedPicture("PNG");
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        const char* problem;  // empty: may be sent
+    };
+    const std::vector<Row> rows{
+        {"PNG", png, ""},
+        {"JPEG", encodedPicture("JPEG"), ""},
+        {"WebP", encodedPicture("WEBP"), ""},
+        {"exactly 5 MiB", paddedPng(5242880), ""},
+        {"one byte more", paddedPng(5242881), "avatarUploadError"},
+        {"empty", QByteArray(), "avatarUploadError"},
+        {"PNG signature over garbage", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(400, 'g'), "avatarNotAPicture"},
+        {"cut short", png.left(png.size() / 2), "avatarNotAPicture"},
+        {"text", QByteArray("name,phone\nSara,0770\n"), "avatarNotAPicture"},
+        {"GIF", QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"),
+         "avatarUnsupportedFormat"},
+        {"BMP", encodedPicture("BMP"), "avatarUnsupportedFormat"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(avatarPictureProblem(row.bytes).value_or(QString()).toStdString(), std::string(row.problem));
+    }
+}
+
+TEST(ProfileAvatar, TheSessionWriteBack) {
     Json session{{"person", {{"id", "p1"}}}, {"user", {{"id", "u1"}}}};
     writeAvatarIntoSession(session, "/media/avatars/a.png");
     EXPECT_EQ(session["person"]["avatar_url"], "/media/avatars/a.png");

@@ -5,6 +5,7 @@
 #include "modules/person/profile/profile_avatar.h"
 #include "modules/person/profile/profile_avatar_view.h"
 #include "platform/common/async.h"
+#include "platform/common/new_password_rule.h"
 #include "platform/common/ui/widget_file_dialog_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -669,8 +670,10 @@ QCoro::Task<> UserProfileSettingsScreen::pickAndUploadAvatar() {
     const std::vector<PickedFile> picked = co_await std::move(picking);
     if (!self || picked.empty()) co_return;
     const PickedFile& file = picked.front();
-    if (file.sizeInBytes() > kMaxAvatarBytes || !avatarBytesAccepted(file.bytes)) {
-        snack(this, NuvraSnackBarType::warning, "avatarUploadError");
+    const std::optional<QString> problem =
+        file.sizeInBytes() > kMaxAvatarBytes ? QStringLiteral("avatarUploadError") : avatarPictureProblem(file.bytes);
+    if (problem) {
+        snack(this, NuvraSnackBarType::warning, problem->toUtf8().constData());
         co_return;
     }
     uploadingAvatar_ = true;
@@ -707,6 +710,11 @@ QCoro::Task<> UserProfileSettingsScreen::changePassword() {
     // Compared as typed: a stray space on one side is a mismatch.
     if (f.newPassword->text() != f.confirmPassword->text()) {
         snack(this, NuvraSnackBarType::warning, "errPasswordMismatch");
+        co_return;
+    }
+    // Sign-up's rule, which the back end holds too: the user learns why before anything is sent.
+    if (!meetsNewPasswordRule(f.newPassword->text().trimmed())) {
+        snack(this, NuvraSnackBarType::warning, "errPasswordShort");
         co_return;
     }
     changingPassword_ = true;

@@ -56,6 +56,16 @@ using namespace std::chrono_literals;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
+// A 64 by 64 picture of one colour in the format.
+QByteArray pictureBytes(const QColor& colour, const char* format) {
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
 QLineEdit* edit(QWidget* root, const char* name) { return root->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 class ProfileScreenTest : public sandbox::testsupport::SignedInScreenFixture {
@@ -267,11 +277,11 @@ TEST_F(ProfileScreenTest, PasswordMismatchIsCaughtBeforeTrimmingAndTheChangeSign
 
     // A wrong current password: the fields keep what was typed.
     edit(&s, "profileOldPassword")->setText(QStringLiteral("wrong"));
-    edit(&s, "profileNewPassword")->setText(QStringLiteral("another-one"));
-    edit(&s, "profileConfirmPassword")->setText(QStringLiteral("another-one"));
+    edit(&s, "profileNewPassword")->setText(QStringLiteral("another-one-2"));
+    edit(&s, "profileConfirmPassword")->setText(QStringLiteral("another-one-2"));
     press("profileChangePassword");
     ASSERT_TRUE(waitUntil([&] { return toast() == nuvra::tr("passwordChangeError"); }, 10s));
-    EXPECT_EQ(edit(&s, "profileNewPassword")->text(), QStringLiteral("another-one"));
+    EXPECT_EQ(edit(&s, "profileNewPassword")->text(), QStringLiteral("another-one-2"));
 }
 
 TEST_F(ProfileScreenTest, RevokingASessionPlaysTheAlertAndReloads) {
@@ -306,12 +316,7 @@ TEST_F(ProfileScreenTest, PictureUploadChecksTheSizeAndWritesTheSessionMap) {
     EXPECT_EQ(toast(), nuvra::tr("avatarUploadError"));
     EXPECT_FALSE(s.projection()->identity.avatarPresentation.url);
 
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(QColor(0x16, 0x4F, 0xC4));
-    QByteArray png;
-    QBuffer buffer(&png);
-    picture.save(&buffer, "PNG");
-    dialogs->openAnswers.push_back({PickedFile{"me.png", "/tmp/me.png", png}});
+    dialogs->openAnswers.push_back({PickedFile{"me.png", "/tmp/me.png", pictureBytes(QColor(0x16, 0x4F, 0xC4), "PNG")}});
     runTask(s.pickAndUploadAvatar());
     const auto url = s.projection()->identity.avatarPresentation.url;
     ASSERT_TRUE(url);
@@ -322,6 +327,49 @@ TEST_F(ProfileScreenTest, PictureUploadChecksTheSizeAndWritesTheSessionMap) {
     ASSERT_TRUE(waitUntil([&] { return avatar->showsPicture(); }, 10s));
     EXPECT_EQ(soundsOf(PlatformSoundService::clickSound()), 1);
     shoot(QStringLiteral("avatar_uploaded_ar"));
+}
+
+TEST_F(ProfileScreenTest, AFileThatIsNoPictureIsRefusedWithItsReasonAndNothingIsSent) {
+    useLanguage(QStringLiteral("en"));
+    auto dialogs = std::make_shared<ScriptedFileDialogService>();
+    UserProfileSettingsScreenParams params;
+    params.fileDialogs = dialogs;
+    UserProfileSettingsScreen& s = open(std::move(params));
+    s.tabs()->setCurrentIndex(2);
+    const QColor green(0x2E, 0x7D, 0x32);
+    dialogs->openAnswers.push_back({PickedFile{"me.png", "/tmp/me.png", pictureBytes(green, "PNG")}});
+    runTask(s.pickAndUploadAvatar());
+    const std::optional<QString> kept = s.projection()->identity.avatarPresentation.url;
+    ASSERT_TRUE(kept);
+    const auto storedPictures = [&] {
+        QSqlQuery count = server.database().run(QStringLiteral("SELECT COUNT(*) FROM profile_avatars"));
+        return count.next() ? count.value(0).toInt() : -1;
+    };
+    const int stored = storedPictures();
+
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        const char* key;
+    };
+    const std::vector<Row> rows{
+        {"garbage.png", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(300, 'g'), "avatarNotAPicture"},
+        {"notes.jpg", QByteArray("not a picture at all"), "avatarNotAPicture"},
+        {"me.bmp.png", pictureBytes(green, "BMP"), "avatarUnsupportedFormat"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.name);
+        dialogs->openAnswers.push_back({PickedFile{name, QStringLiteral("/tmp/") + name, row.bytes}});
+        runTask(s.pickAndUploadAvatar());
+        EXPECT_EQ(toast().toStdString(), nuvra::tr(row.key).toStdString());
+        EXPECT_EQ(s.projection()->identity.avatarPresentation.url, kept);
+        EXPECT_EQ(storedPictures(), stored);
+    }
+    EXPECT_EQ(soundsOf(PlatformSoundService::clickSound()), 1);  // the one real picture
+    // The stand-in still names the first picture.
+    open();
+    EXPECT_EQ(screen->projection()->identity.avatarPresentation.url, kept);
 }
 
 TEST_F(ProfileScreenTest, AFailedLoadOffersRetryAndKeepsTheSavesOff) {

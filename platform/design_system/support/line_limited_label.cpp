@@ -1,6 +1,7 @@
 #include "platform/design_system/support/line_limited_label.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -38,30 +39,35 @@ void LineLimitedLabel::setHorizontalAlignment(Qt::Alignment alignment) {
     update();
 }
 
-QStringList LineLimitedLabel::shownLines(int width) const {
+QStringList limitedLines(const QString& text, const QFont& font, qreal width, std::optional<int> maxLines,
+                         Qt::LayoutDirection direction) {
     QStringList lines;
-    if (text_.isEmpty() || width <= 0) return lines;
-    const QFontMetrics fm(font());
-    QTextLayout layout(text_, font());
+    if (text.isEmpty() || width <= 0) return lines;
+    const QFontMetricsF fm(font);
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
     while (true) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
         line.setLineWidth(width);
-        if (maxLines_ && lines.size() + 1 == *maxLines_ && line.textStart() + line.textLength() < text_.size()) {
+        if (maxLines && lines.size() + 1 == *maxLines && line.textStart() + line.textLength() < text.size()) {
             // The last allowed line takes the rest of the text, elided.
-            lines.append(fm.elidedText(text_.mid(line.textStart()).simplified(), Qt::ElideRight, width));
+            lines.append(fm.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width));
             break;
         }
-        lines.append(text_.mid(line.textStart(), line.textLength()).trimmed());
-        if (maxLines_ && lines.size() >= *maxLines_) break;
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        if (maxLines && lines.size() >= *maxLines) break;
     }
     layout.endLayout();
     return lines;
+}
+
+QStringList LineLimitedLabel::shownLines(int width) const {
+    return limitedLines(text_, font(), width, maxLines_, layoutDirection());
 }
 
 int LineLimitedLabel::heightForWidth(int width) const {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
 namespace nuvra::design {
+
+// `text` as it wraps at `width` in `font`, over at most `maxLines` lines (all
+// of them without a limit); the last allowed line takes the rest, cut with an
+// ellipsis. Words longer than a line break anywhere.
+QStringList limitedLines(const QString& text, const QFont& font, qreal width, std::optional<int> maxLines,
+                         Qt::LayoutDirection direction);
 
 // Plain text wrapped over at most `maxLines` lines, the last cut with an
 // ellipsis; without a limit the text wraps fully.

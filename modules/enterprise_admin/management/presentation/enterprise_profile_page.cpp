@@ -14,6 +14,7 @@
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/design_system/support/text_controller.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/services/error_presentation_service.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -212,15 +213,17 @@ QCoro::Task<> EnterpriseProfilePage::runSave(EnterpriseProfileDTO profile, std::
         auto saving = service.saveProfile(profile);
         co_await std::move(saving);
     } catch (const std::exception& failure) {
-        profileFailure = nuvra::errorText(failure);
+        // The back end's reason, as creating an organization shows it: a taken code says so.
+        profileFailure = ErrorPresentationService::instance().getLocalizedErrorMessage(failure);
     }
     if (profileFailure) {
         if (!self) co_return;
         saving_ = false;
         render();
-        page_parts::toast(this, NuvraSnackBarType::error,
-                          isRightToLeft() ? QStringLiteral("حدث خطأ أثناء حفظ البيانات")
-                                          : QStringLiteral("Failed to save changes: ") + *profileFailure);
+        page_parts::toast(
+            this, NuvraSnackBarType::error,
+            (isRightToLeft() ? QStringLiteral("حدث خطأ أثناء حفظ البيانات: ") : QStringLiteral("Failed to save changes: ")) +
+                *profileFailure);
         co_return;
     }
     std::optional<QString> brandingFailure;

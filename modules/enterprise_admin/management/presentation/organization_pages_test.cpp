@@ -204,6 +204,31 @@ TEST_F(ProfilePageTest, AProfileSavedWithoutItsBrandingWarnsWithTheError) {
     EXPECT_EQ(page->form().name, QStringLiteral("Org One"));
 }
 
+TEST_F(ProfilePageTest, ARefusedCodeShowsTheBackEndsReasonInBothLanguagesAndKeepsWhatWasTyped) {
+    // The refusal as the back end words it for a code another organization holds.
+    const std::string reason = "An organization with the code TWO already exists.";
+    patchStatus = 409;
+    patchRefusal = Json{{"code", "ORGANIZATION_CODE_TAKEN"}, {"message", reason}, {"details", Json::object()}};
+    useLanguage(QStringLiteral("ar"));
+    EnterpriseProfilePage* page = openPage();
+    for (const auto& [direction, lead] :
+         {std::pair{Qt::RightToLeft, "حدث خطأ أثناء حفظ البيانات: "}, std::pair{Qt::LeftToRight, "Failed to save changes: "}}) {
+        useLanguage(direction == Qt::RightToLeft ? QStringLiteral("ar") : QStringLiteral("en"));
+        window->setLayoutDirection(direction);
+        retype(page, "profileCode", QStringLiteral("two"));
+        page->saveProfile();
+        ASSERT_TRUE(waitUntil([&] { return !page->isSaving(); }));
+        EXPECT_EQ(toast(), QString::fromUtf8(lead) + QString::fromStdString(reason)) << toast().toStdString();
+        EXPECT_EQ(toastType(), design::NuvraSnackBarType::error);
+        EXPECT_EQ(page->form().code, QStringLiteral("two")) << "what was typed stays to be corrected";
+        EXPECT_EQ(page->loadedProfile()->code, QStringLiteral("ONE"));
+        if (direction == Qt::RightToLeft) shoot(QStringLiteral("profile_code_taken_ar"));
+    }
+    const std::vector<Json> patches = patchesTo("o1");
+    ASSERT_EQ(patches.size(), 2u) << "the branding waits for the profile";
+    EXPECT_EQ(patches[0].value("organization_code", ""), "two");
+}
+
 TEST_F(ProfilePageTest, TheFiveTabsAndTheFailureInBothLanguages) {
     organizations["o1"].profile["legal_entity"] = "Family office";
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {

@@ -110,7 +110,7 @@ protected:
                 auto found = organizations.find(id);
                 if (found == organizations.end()) return nuvra::testing::ScriptedResponse::json(404, Json{{"success", false}});
                 if (request.method == QLatin1String("PATCH")) {
-                    if (patchStatus >= 300) return nuvra::testing::ScriptedResponse::json(patchStatus, Json{{"success", false}});
+                    if (patchStatus >= 300) return nuvra::testing::ScriptedResponse::json(patchStatus, patchRefusal);
                     const Json body = request.json();
                     if (findMember(body, "branding_config") && brandingPatchStatus >= 300) {
                         return nuvra::testing::ScriptedResponse::json(brandingPatchStatus,
@@ -199,6 +199,7 @@ protected:
     std::map<std::string, StoredOrganization> organizations;
     Json activities = Json::array();
     int patchStatus = 200;
+    Json patchRefusal = Json{{"success", false}};
     int brandingPatchStatus = 200;
     int detailStatus = 200;
     nuvra::testing::Route* statsRoute = nullptr;

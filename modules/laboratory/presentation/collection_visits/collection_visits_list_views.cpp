@@ -9,12 +9,16 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/line_limited_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QFontMetricsF>
+
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace nuvra::lab {
 
@@ -28,12 +32,15 @@ Qt::Alignment startSide(const QPainter& painter) {
     return painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+// The room of so many lines in the interface font: taller scripts (Arabic) need more.
+double linesHeight(int lines) { return std::max(18.0 * lines, std::ceil(QFontMetricsF(QFont()).lineSpacing() * lines)); }
+
 // Text in one or two lines, cut with an ellipsis; a colour role picked from the theme.
 Cell textCell(QString text, int lines, std::function<QColor(const design::ControlTheme&)> color, int weight = 400) {
     QFont font;
     font.setWeight(QFont::Weight(weight));
     const double advance = QFontMetricsF(font).horizontalAdvance(text) + 4;
-    return Cell::painted(
+    Cell cell = Cell::painted(
         [text, lines, color, weight](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
             painter.save();
             QFont font = painter.font();
@@ -41,21 +48,63 @@ Cell textCell(QString text, int lines, std::function<QColor(const design::Contro
             painter.setFont(font);
             painter.setPen(color(theme));
             const QFontMetricsF metrics(font);
-            if (lines == 1) {
-                painter.drawText(rect, startSide(painter) | Qt::AlignVCenter | Qt::TextSingleLine,
-                                 metrics.elidedText(text, Qt::ElideRight, rect.width()));
-            } else {
-                // Wrapped onto two lines at most, the rest cut with an ellipsis.
-                const QString fitted = metrics.elidedText(text, Qt::ElideRight, std::max(0.0, rect.width() * 2 - 24));
-                painter.drawText(rect, startSide(painter) | Qt::AlignVCenter | Qt::TextWordWrap, fitted);
+            // Wrapped over the lines allowed, the last cut with an ellipsis, the block centred.
+            const QStringList shown = design::limitedLines(text, font, rect.width(), lines, painter.layoutDirection());
+            const double height = metrics.lineSpacing() * double(shown.size());
+            double y = rect.top() + std::max(0.0, (rect.height() - height) / 2);
+            for (const QString& line : shown) {
+                painter.drawText(QRectF(rect.left(), y, rect.width(), metrics.lineSpacing()),
+                                 startSide(painter) | Qt::AlignVCenter | Qt::TextSingleLine, line);
+                y += metrics.lineSpacing();
             }
             painter.restore();
         },
-        QSizeF(lines == 1 ? advance : std::min(advance, 260.0), lines == 1 ? 18 : 36));
+        QSizeF(lines == 1 ? advance : std::min(advance, 260.0), linesHeight(lines)));
+    // The whole text on hover: the cell may cut it.
+    cell.toolTip = text;
+    return cell;
 }
 
 QColor primaryText(const design::ControlTheme& theme) { return theme.textPrimary; }
 QColor subtleText(const design::ControlTheme& theme) { return theme.textSecondary; }
+
+// The contact over two lines at most: on one line when it fits, else the
+// name (with the separator) over the phone, each cut with an ellipsis, so
+// the phone keeps a line of its own. The phone reads left to right in either
+// direction; the whole contact shows on hover.
+Cell contactCell(const CollectionVisitRequestDTO& visit) {
+    const bool hasName = visit.contactName && !visit.contactName->isEmpty();
+    const bool hasPhone = visit.contactPhone && !visit.contactPhone->isEmpty();
+    const QString whole = visitContactText(visit);
+    if (!hasName || !hasPhone) {
+        Cell cell = textCell(whole, 2, primaryText);
+        cell.toolTip = whole;
+        return cell;
+    }
+    const QString name = *visit.contactName + QStringLiteral(" \u2022");
+    const QString phone = QChar(0x2066) + *visit.contactPhone + QChar(0x2069);
+    const double advance = QFontMetricsF(QFont()).horizontalAdvance(whole) + 4;
+    Cell cell = Cell::painted(
+        [name, phone](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            painter.save();
+            painter.setPen(theme.textPrimary);
+            const QFontMetricsF metrics(painter.font());
+            const QString oneLine = name + u' ' + phone;
+            const QStringList lines =
+                metrics.horizontalAdvance(oneLine) <= rect.width() ? QStringList{oneLine} : QStringList{name, phone};
+            double y = rect.top() + std::max(0.0, (rect.height() - metrics.lineSpacing() * double(lines.size())) / 2);
+            for (const QString& line : lines) {
+                painter.drawText(QRectF(rect.left(), y, rect.width(), metrics.lineSpacing()),
+                                 startSide(painter) | Qt::AlignVCenter | Qt::TextSingleLine,
+                                 metrics.elidedText(line, Qt::ElideRight, rect.width()));
+                y += metrics.lineSpacing();
+            }
+            painter.restore();
+        },
+        QSizeF(std::min(advance, 260.0), linesHeight(2)));
+    cell.toolTip = whole;
+    return cell;
+}
 
 Cell statusCell(const QString& status) {
     return Cell::painted(
@@ -85,6 +134,13 @@ Column column(const char* id, const char* headerKey, double weight, NuvraTableAl
     Column c = labTableColumn<CollectionVisitRequestDTO>(id, cvText(headerKey), weight, alignment, std::move(cell));
     if (sortable) sortByColumnKey<CollectionVisitRequestDTO>(c, visitSortValue);
     c.hideable = c.id != QLatin1String("visit");
+    return c;
+}
+
+// A badge cut at its cell's edge loses the end of its label: the column
+// takes the room of its widest badge in the interface language.
+Column keptWhole(Column c) {
+    c.whole = true;
     return c;
 }
 
@@ -130,7 +186,7 @@ QList<Column> collectionVisitsTableColumns() {
                }),
         column("request", "cv_col_request", 1.0, start, true,
                [](const auto& v) { return textCell(v.laboratoryRequestNumber, 1, primaryText); }),
-        column("status", "cv_col_status", 1.0, start, true, [](const auto& v) { return statusCell(v.status); }),
+        keptWhole(column("status", "cv_col_status", 1.0, start, true, [](const auto& v) { return statusCell(v.status); })),
         column("customer", "cv_col_customer", 1.6, start, true,
                [](const auto& v) { return textCell(v.customerOrganizationName, 1, primaryText); }),
         column("project", "cv_col_project", 1.4, start, true,
@@ -147,8 +203,7 @@ QList<Column> collectionVisitsTableColumns() {
                }),
         column("site", "cv_col_site", 1.6, start, false,
                [](const auto& v) { return textCell(v.siteAddress.value_or(QString()), 2, primaryText); }),
-        column("contact", "cv_col_contact", 1.0, start, false,
-               [](const auto& v) { return textCell(visitContactText(v), 2, primaryText); }),
+        column("contact", "cv_col_contact", 1.0, start, false, [](const auto& v) { return contactCell(v); }),
         column("tests", "cv_col_tests", 1.4, start, false, [](const auto& v) { return textCell(testsText(v), 2, primaryText); }),
         column("samples", "cv_col_samples", 1.0, NuvraTableAlignment::center, true,
                [](const auto& v) { return Cell::plain(QString::number(visitExpectedSamples(v))); }),

@@ -6,15 +6,25 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visits_side_panels.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_test_support.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
+#include "modules/laboratory/presentation/request_status/request_status_badge.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/external_opener.h"
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/services/platform_map_launcher.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
+#include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +249,172 @@ TEST_F(CollectionVisitsViewsTest, TableColumnsAndSortValues) {
     table.setVisits({visit});
     EXPECT_FALSE(table.showsEmpty());
     EXPECT_FALSE(table.sort().has_value());
+}
+
+// The shown position of the table's column of that id; -1 when it is not shown.
+int shownColumn(const QTableView* view, const char* id) {
+    const auto* model = view ? dynamic_cast<const design::DataTableModel*>(view->model()) : nullptr;
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        if (const auto* shown = model->columnAt(column); shown && shown->id == QLatin1String(id)) return column;
+    }
+    return -1;
+}
+
+// The pixel rows of `rect` that hold text: darker than the cell's own background.
+std::vector<int> inkRows(const QImage& image, const QRect& rect) {
+    const QColor background = image.pixelColor(rect.left() + 2, rect.top() + 2);
+    std::vector<int> rows;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left() + 2; x < rect.right() - 2; ++x) {
+            if (background.lightness() - image.pixelColor(x, y).lightness() > 90) {
+                rows.push_back(y - rect.top());
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Runs of consecutive rows: the lines of text.
+int linesOf(const std::vector<int>& rows) {
+    int lines = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] > rows[i - 1] + 1) ++lines;
+    }
+    return lines;
+}
+
+TEST_F(CollectionVisitsViewsTest, AContactCutShortStaysInsideItsCellOverTwoLinesWithTheWholeOnHover) {
+    testing::ScreenshotLook look;
+    PlatformLocalizationEngine::resetForTesting();
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    const auto visit = visitOf({{"uuid", "a"},
+                                {"visit_number", "CV-106"},
+                                {"contact_name", "Site engineer on duty"},
+                                {"contact_phone", "+964 770 123 4567"}});
+    const QString whole = QStringLiteral("Site engineer on duty \u2022 +964 770 123 4567");
+    ASSERT_EQ(visitContactText(visit), whole);
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rightToLeft = QLatin1String(language) == QLatin1String("ar");
+        testing::ScreenshotLook::useFontFor(QString::fromLatin1(language));
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        CollectionVisitsTableView table([](const CollectionVisitRequestDTO&) {});
+        table.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        table.resize(1150, 300);
+        table.setVisits({visit});
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        auto* view = table.findChild<QTableView*>();
+        const int contact = shownColumn(view, "contact");
+        ASSERT_GE(contact, 0);
+        const QModelIndex cell = view->model()->index(0, contact);
+        const QRect rect = view->visualRect(cell);
+        ASSERT_FALSE(rect.isEmpty());
+        QTest::qWait(50);
+        testing::saveScreenshot(&table, QStringLiteral("laboratory"),
+                                QStringLiteral("collection_visits_contact_cell_") + QLatin1String(language));
+        const QImage image = view->viewport()->grab().toImage().scaled(view->viewport()->size());
+
+        // Text in two lines, none cut at the cell's top or bottom edge.
+        const std::vector<int> rows = inkRows(image, rect.adjusted(0, 1, 0, -1));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(linesOf(rows), 2);
+        EXPECT_GT(rows.front(), 1) << "cut at the top";
+        EXPECT_LT(rows.back(), rect.height() - 4) << "cut at the bottom";
+
+        // Hovering shows the whole contact.
+        QHelpEvent hover(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(view->viewport(), &hover);
+        EXPECT_EQ(QToolTip::text().toStdString(), whole.toStdString());
+        QToolTip::hideText();
+    }
+    PlatformLocalizationEngine::resetForTesting();
+}
+
+// The columns over which the pixels of `rect` differ from its own background.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& rect) {
+    const QColor background = image.pixelColor(rect.left() + 2, rect.top() + 2);
+    int first = -1;
+    int last = -1;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                    std::abs(pixel.blue() - background.blue()) >
+                8) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(CollectionVisitsViewsTest, EveryStatusBadgeShowsItsWholeLabelInBothLanguages) {
+    testing::ScreenshotLook look;
+    PlatformLocalizationEngine::resetForTesting();
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    const QStringList statuses{"PENDING_APPROVAL",
+                               "PENDING_ORGANIZATION_APPROVAL",
+                               "SUBMITTED",
+                               "IN_PROGRESS",
+                               "AWAITING_SAMPLES",
+                               "SAMPLES_RECEIVED",
+                               "IN_TESTING",
+                               "COMPLETED",
+                               "CANCELLED",
+                               "REJECTED",
+                               "DRAFT",
+                               "APPROVED"};
+    CollectionVisits visits;
+    for (int i = 0; i < statuses.size(); ++i) {
+        visits.append(
+            visitOf({{"uuid", QString::number(i).toStdString()},
+                     {"visit_number", QStringLiteral("CV-%1").arg(101 + i).toStdString()},
+                     {"laboratory_request_number", "LAB-2026-0008"},
+                     {"status", statuses[i].toStdString()},
+                     {"customer_organization_name", "Northern Roads Directorate"},
+                     {"project_name", "Ring road bridge widening"},
+                     {"site_address", "Ring road, pier 11"},
+                     {"contact_name", "Site engineer on duty"},
+                     {"contact_phone", "+964 770 123 4567"},
+                     {"target_tests", {{{"laboratory_test_code", "CONC-CUBE"}}, {{"laboratory_test_code", "SLUMP"}}}}}));
+    }
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        testing::ScreenshotLook::useFontFor(QString::fromLatin1(language));
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        CollectionVisitsTableView table([](const CollectionVisitRequestDTO&) {});
+        table.setLayoutDirection(QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        // The room the hub leaves the table beside the side bar.
+        table.resize(1130, 760);
+        table.setVisits(visits);
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        QTest::qWait(50);
+        testing::saveScreenshot(&table, QStringLiteral("laboratory"),
+                                QStringLiteral("collection_visits_status_badges_") + QLatin1String(language));
+        auto* view = table.findChild<QTableView*>();
+        const int status = shownColumn(view, "status");
+        ASSERT_GE(status, 0);
+        const auto& model = dynamic_cast<const design::DataTableModel&>(*view->model());
+        const QImage image = view->viewport()->grab().toImage().scaled(view->viewport()->size());
+        const design::ControlTheme theme = design::controlThemeFor(view);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect rect = view->visualRect(view->model()->index(row, status));
+            if (rect.bottom() >= view->viewport()->height()) break;
+            const QString shownStatus = visits[model.sourceRow(row)].status;
+            SCOPED_TRACE(shownStatus.toStdString());
+            // The badge is drawn at the width its whole label needs, nothing of it cut off.
+            const double whole = labStatusPillSize(requestStatusPillLook(shownStatus, theme), view->font()).width();
+            const auto [first, last] = inkColumns(image, rect.adjusted(1, 1, -1, -1));
+            ASSERT_GE(first, 0);
+            EXPECT_GE(last - first + 1, whole - 2) << "badge " << last - first + 1 << " of " << whole;
+        }
+    }
+    PlatformLocalizationEngine::resetForTesting();
 }
 
 TEST_F(CollectionVisitsViewsTest, CardsShowThreeChipsAndTheRestAsACount) {

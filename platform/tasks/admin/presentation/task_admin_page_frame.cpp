@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/centred_spinner_page.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/tasks/admin/presentation/task_routing_rules.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -45,7 +46,7 @@ QCoro::Task<> TaskAdminPageFrame::write(std::function<QCoro::Task<>()> action) {
         auto acting = action();
         co_await std::move(acting);
     } catch (...) {
-        failure = errorText(std::current_exception());
+        failure = taskAdminFailureText(std::current_exception(), text_);
     }
     if (!page) co_return;
     if (failure) {

@@ -10,6 +10,19 @@ const QString kBullet = QStringLiteral(" • ");
 const QString kWorkGroup = QStringLiteral("WORK_GROUP");
 const QString kFixedTarget = QStringLiteral("FIXED_TARGET");
 
+// The back end refused a policy whose work group has nobody it could pick.
+bool nobodyToPick(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NuvraApiException& api) {
+        return api.error().code == QLatin1String("WORK_GROUP_EMPTY");
+    } catch (...) {
+    }
+    return false;
+}
+
+QString nobodyToPickText(const TaskAdminText& t) { return t(QStringLiteral("taskRoutingGroupHasNobodyToPick"), {}); }
+
 }  // namespace
 
 TaskRoutingScope taskRoutingCreateScope(const QString& activeFacilityId, const QString& organizationId, const QString& tenantId) {
@@ -22,9 +35,17 @@ QString taskQueueSubtitle(const TaskQueueModel& queue, const TaskAdminText& t) {
     return queue.queueCode + kBullet + TaskUiLabels::scope(labelTranslator(t), queue.scopeType);
 }
 
+// A policy whose target the server could not name says so: an id means nothing to a reader.
+QString taskRoutingTargetName(const TaskRoutingPolicyModel& policy, const TaskAdminText& t) {
+    if (!policy.targetDisplay.trimmed().isEmpty()) return policy.targetDisplay;
+    if (policy.targetAssigneeType == QLatin1String("USER_ACCOUNT")) return t(QStringLiteral("taskRoutingUnknownPerson"), {});
+    if (policy.targetAssigneeType == QLatin1String("QUEUE")) return t(QStringLiteral("taskRoutingUnknownQueue"), {});
+    return t(QStringLiteral("taskRoutingUnknownWorkGroup"), {});
+}
+
 QString taskRoutingPolicySubtitle(const TaskRoutingPolicyModel& policy, const TaskAdminText& t) {
     const TaskUiLabels::Translate labels = labelTranslator(t);
-    const QString target = policy.targetDisplay.isEmpty() ? policy.targetAssigneeUuid : policy.targetDisplay;
+    const QString target = taskRoutingTargetName(policy, t);
     QString text = policy.policyCode + kBullet + TaskUiLabels::assigneeType(labels, policy.targetAssigneeType) +
                    QStringLiteral(": ") + target + kBullet + TaskUiLabels::routingStrategy(labels, policy.strategy);
     if (policy.autoApply) text += kBullet + t(QStringLiteral("taskRoutingAutoApplyBadge"), {});
@@ -101,7 +122,12 @@ TaskRoutingPolicyCreateRequest TaskRoutingPolicyForm::request(const TaskRoutingS
     return r;
 }
 
+QString taskAdminFailureText(const std::exception_ptr& failure, const TaskAdminText& t) {
+    return nobodyToPick(failure) ? nobodyToPickText(t) : errorText(failure);
+}
+
 QString taskRoutingPolicyFailure(const std::exception_ptr& failure, const TaskAdminText& t) {
+    if (nobodyToPick(failure)) return nobodyToPickText(t);
     QString message;
     try {
         std::rethrow_exception(failure);

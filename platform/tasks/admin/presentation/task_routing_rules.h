@@ -35,6 +35,8 @@ std::vector<T> ownedRoutingEntries(const std::vector<T>& entries) {
 
 // "code • scope".
 QString taskQueueSubtitle(const TaskQueueModel& queue, const TaskAdminText& t);
+// The name of what the policy routes to; "unknown" of its type, never the id.
+QString taskRoutingTargetName(const TaskRoutingPolicyModel& policy, const TaskAdminText& t);
 // "code • target type: target • strategy", then " • " and the auto-apply badge.
 QString taskRoutingPolicySubtitle(const TaskRoutingPolicyModel& policy, const TaskAdminText& t);
 
@@ -75,7 +77,12 @@ struct TaskRoutingPolicyForm {
 };
 
 // The banner text of a failed creation: the API detail (else the error's
-// text form), replaced by the duplicate-code text when it says so.
+// text form), replaced by the duplicate-code text when it says so; a group
+// with nobody to pick gets its own translated reason.
 QString taskRoutingPolicyFailure(const std::exception_ptr& failure, const TaskAdminText& t);
+
+// The text form of a failed administration write; the back end's refusal of a
+// policy whose work group has nobody to pick is said in the interface language.
+QString taskAdminFailureText(const std::exception_ptr& failure, const TaskAdminText& t);
 
 }  // namespace nuvra

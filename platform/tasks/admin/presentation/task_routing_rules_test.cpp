@@ -1,5 +1,6 @@
 #include "platform/tasks/admin/presentation/task_routing_rules.h"
 
+#include "platform/common/error_text.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/tasks/admin/presentation/task_admin_widget_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
@@ -78,8 +79,12 @@ TEST(TaskRoutingSubtitles, QueueAndPolicyLines) {
     const std::vector<Row> rows{
         {"the display text", "WORK_GROUP", "g-1", "Collectors", "ROUND_ROBIN", false,
          "P • taskAssigneeWorkGroup: Collectors • taskRoutingStrategyRoundRobin"},
-        {"no display shows the uuid", "USER_ACCOUNT", "u-1", "", "FIXED_TARGET", false,
-         "P • taskAssigneeUser: u-1 • taskRoutingStrategyFixed"},
+        {"an unnamed person is unknown, never the id", "USER_ACCOUNT", "u-1", "", "FIXED_TARGET", false,
+         "P • taskAssigneeUser: taskRoutingUnknownPerson • taskRoutingStrategyFixed"},
+        {"an unnamed group is unknown", "WORK_GROUP", "g-1", "  ", "ROUND_ROBIN", false,
+         "P • taskAssigneeWorkGroup: taskRoutingUnknownWorkGroup • taskRoutingStrategyRoundRobin"},
+        {"an unnamed queue is unknown", "QUEUE", "q-1", "", "FIXED_TARGET", false,
+         "P • taskAssigneeQueue: taskRoutingUnknownQueue • taskRoutingStrategyFixed"},
         {"the auto-apply badge", "QUEUE", "q-1", "Desk", "LEAST_LOADED", true,
          "P • taskAssigneeQueue: Desk • taskRoutingStrategyLeastLoaded • taskRoutingAutoApplyBadge"},
     };
@@ -181,14 +186,16 @@ TEST(TaskRoutingPolicyFormRules, CompletenessTrimsAndTheRequestCarriesTheForm) {
     EXPECT_TRUE(request.autoApply);
 }
 
+std::exception_ptr apiFailure(const char* code, const char* detail) {
+    ApiError error;
+    error.code = QLatin1String(code);
+    error.detail = QLatin1String(detail);
+    error.statusCode = 409;
+    return std::make_exception_ptr(NuvraApiException(error));
+}
+
 TEST(TaskRoutingPolicyFailureText, DuplicateCodesBecomeTheTranslatedTextOthersStay) {
-    const auto api = [](const char* code, const char* detail) {
-        ApiError error;
-        error.code = QLatin1String(code);
-        error.detail = QLatin1String(detail);
-        error.statusCode = 409;
-        return std::make_exception_ptr(NuvraApiException(error));
-    };
+    const auto api = apiFailure;
     struct Row {
         const char* name;
         std::exception_ptr failure;
@@ -200,6 +207,8 @@ TEST(TaskRoutingPolicyFailureText, DuplicateCodesBecomeTheTranslatedTextOthersSt
         {"the code word in the detail", api("X", "POLICY_CODE_EXISTS"), "taskRoutingPolicyCodeExists"},
         {"a case mismatch is left alone", api("CONFLICT", "P-1 Already Exists"), "P-1 Already Exists"},
         {"the code alone is not the detail", api("POLICY_CODE_EXISTS", "Taken"), "Taken"},
+        {"a group with nobody to pick", api("WORK_GROUP_EMPTY", "The work group Night Shift has no active member"),
+         "taskRoutingGroupHasNobodyToPick"},
         {"another API failure shows its detail", api("VALIDATION_ERROR", "target_assignee_uuid is wrong"),
          "target_assignee_uuid is wrong"},
         {"a non-API failure shows its text form", std::make_exception_ptr(TaskServiceStateError(kTaskTenantRequired)),
@@ -208,6 +217,19 @@ TEST(TaskRoutingPolicyFailureText, DuplicateCodesBecomeTheTranslatedTextOthersSt
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(taskRoutingPolicyFailure(row.failure, keyText()), row.banner);
+    }
+}
+
+TEST(TaskAdminFailureText, AGroupWithNobodyToPickIsSaidInTheInterfaceLanguage) {
+    const std::exception_ptr empty = apiFailure("WORK_GROUP_EMPTY", "The work group Night Shift has no active member");
+    EXPECT_EQ(taskAdminFailureText(empty, keyText()), QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+    // Any other failure keeps its text form: a switch has no code to be a duplicate of.
+    for (const std::exception_ptr& other :
+         {apiFailure("CONFLICT", "P-1 already exists"), std::make_exception_ptr(TaskServiceStateError(kTaskTenantRequired))}) {
+        const QString shown = taskAdminFailureText(other, keyText());
+        EXPECT_EQ(shown, errorText(other));
+        EXPECT_NE(shown, QStringLiteral("taskRoutingGroupHasNobodyToPick"));
+        EXPECT_NE(shown, QStringLiteral("taskRoutingPolicyCodeExists"));
     }
 }
 

@@ -1,8 +1,10 @@
 // The assignment form and the completion dialog against the stand-in back end
 // run as its own process: the laboratory administrator opens the form as My
 // Work's "New task" does, creates a task for themself, works it on its page
-// and completes it; the technician completes the contract task through the
-// completion dialog and sees no assignee controls in the form.
+// and completes it; a record's task made without choosing an assignee is
+// routed by a policy for every kind of record to a member who works it; the
+// technician completes the contract task through the completion dialog and
+// sees no assignee controls in the form.
 
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/async.h"
@@ -18,10 +20,12 @@
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
+#include "platform/tasks/service/task_facility_scope.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -34,6 +38,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra {
 namespace {
@@ -97,8 +103,24 @@ protected:
         return nullptr;
     }
 
+    // The demo request's task form as its hub opens it; what it hands back lands in `handedBack`.
+    std::unique_ptr<TaskAssignmentDialog> requestTaskForm(std::optional<QString> defaultTitle = std::nullopt) {
+        auto form = std::make_unique<TaskAssignmentDialog>(
+            TaskAssignmentInputs{.sourceResource = QStringLiteral("laboratory.request"),
+                                 .sourceUuid = kRequest,
+                                 .defaultTitle = std::move(defaultTitle),
+                                 .taskService = service,
+                                 .asPage = true,
+                                 .onFinished = [this](const std::optional<PlatformTaskModel>& task) { handedBack = task; }});
+        form->resize(560, 720);
+        form->show();
+        return form;
+    }
+
+    const QString kRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001");
     testing::ScreenshotLook look;
     std::shared_ptr<PlatformTaskService> service;
+    std::optional<std::optional<PlatformTaskModel>> handedBack;
     std::unique_ptr<QWidget> pushed;
 };
 
@@ -163,6 +185,81 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
         EXPECT_FALSE(PlatformCacheManager::instance().contains(kMyWorkKey));
         pushed.reset();
     }
+}
+
+TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskIsRoutedByAPolicyForEveryRecordWithoutChoosingAnAssignee) {
+    // The administrator sets up a policy that hands the laboratory's tasks of any record to the collection team in turn.
+    signIn(testing::demo_ids::emails::administrator, testing::demo_ids::users::administrator,
+           {"assignments.task.assign", "assignments.task.create"});
+    const TaskRoutingPolicyModel policy =
+        runTask(service->createRoutingPolicy({.autoApply = true,
+                                              .name = QStringLiteral("Any record in turn"),
+                                              .policyCode = QStringLiteral("ANY-RECORD-TURNS"),
+                                              .scopeType = QStringLiteral("FACILITY"),
+                                              .scopeUuid = kLaboratory,
+                                              .strategy = QStringLiteral("ROUND_ROBIN"),
+                                              .targetAssigneeType = QStringLiteral("WORK_GROUP"),
+                                              .targetAssigneeUuid = sandbox::workgroupdemo::collectionTeamId,
+                                              .tenantId = kTenant}));
+    ASSERT_FALSE(policy.uuid.isEmpty());
+
+    // The record's page works at the laboratory.
+    TaskFacilityScope::selection().setValue(QString::fromLatin1(kLaboratory));
+    useLanguage(QStringLiteral("en"));
+    const std::unique_ptr<TaskAssignmentDialog> shown = requestTaskForm();
+    TaskAssignmentDialog& form = *shown;
+    EXPECT_FALSE(form.choice().assignToSelf);
+    ASSERT_TRUE(form.routingSwitch()->isVisibleTo(&form));
+    form.onUseRoutingPolicyChanged(true);
+    ASSERT_TRUE(waitUntil([&] { return form.choice().useRoutingPolicy && !form.isLoadingPolicies(); }));
+    // The request's list offers the policy, though it names no kind of record.
+    const auto& offered = form.routingPolicies();
+    ASSERT_TRUE(std::any_of(offered.begin(), offered.end(), [&](const auto& p) { return p.uuid == policy.uuid; }));
+    form.selectRoutingPolicy(policy.uuid);
+    form.titleField()->setText(QStringLiteral("Check the request's consent form"));
+    testing::saveScreenshot(&form, QStringLiteral("tasks"), QStringLiteral("stand_in_07_routed_record_task_en"));
+    form.submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return handedBack.has_value(); }, std::chrono::seconds(10)))
+        << form.errorText().toStdString() << form.titleError().toStdString();
+    const std::optional<PlatformTaskModel> created = *handedBack;
+    ASSERT_TRUE(created.has_value());
+
+    // Read again as the one it went to: the technician, the team's active member who works at the laboratory.
+    signIn(testing::demo_ids::emails::technician, testing::demo_ids::users::technician, {});
+    const PlatformTaskModel task = runTask(service->getTaskDetail(created->uuid));
+    ASSERT_FALSE(task.activity.empty());
+    EXPECT_EQ(task.activity.back().action, QStringLiteral("ROUTED"));
+    ASSERT_TRUE(task.activeAssignment.has_value());
+    EXPECT_EQ(task.activity.back().summary, QStringLiteral("Assigned to ") + task.activeAssignment->assigneeDisplayName +
+                                                QStringLiteral(" by routing policy Any record in turn (ROUND_ROBIN)"));
+    EXPECT_TRUE(task.availableActions.contains(QStringLiteral("START"))) << task.availableActions.join(u',').toStdString();
+}
+
+TEST_F(TaskAssignmentAgainstStandIn, ARecordsTaskMadeWithoutAChosenFacilityLivesWhereItsRecordDoes) {
+    // The laboratory's administrator follows a request from its hub: no console has chosen a facility.
+    signIn(QStringLiteral("lab.admin@demo.nuvra.local"), testing::demo_ids::users::labAdministrator,
+           {"assignments.task.assign", "assignments.task.create"});
+    ASSERT_FALSE(TaskFacilityScope::selection().value().has_value());
+    useLanguage(QStringLiteral("en"));
+    const std::unique_ptr<TaskAssignmentDialog> shown = requestTaskForm(QStringLiteral("Follow request LAB-2026-0001"));
+    TaskAssignmentDialog& form = *shown;
+    form.onAssigneeTypeChanged(QStringLiteral("USER_ACCOUNT"));
+    form.selectAssignee(testing::demo_ids::users::technician);
+    form.submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return handedBack.has_value() || !form.errorText().isEmpty(); }, std::chrono::seconds(10)));
+    testing::saveScreenshot(&form, QStringLiteral("tasks"), QStringLiteral("stand_in_08_record_task_without_facility_en"));
+    ASSERT_TRUE(handedBack.has_value()) << form.errorText().toStdString();
+    const std::optional<PlatformTaskModel> created = *handedBack;
+    ASSERT_TRUE(created.has_value());
+
+    // Read again as the technician, who works at the laboratory only: the task and its record open.
+    signIn(testing::demo_ids::emails::technician, testing::demo_ids::users::technician, {});
+    const PlatformTaskModel task = runTask(service->getTaskDetail(created->uuid));
+    EXPECT_EQ(task.title, QStringLiteral("Follow request LAB-2026-0001"));
+    EXPECT_EQ(task.scopeType, QStringLiteral("FACILITY"));
+    EXPECT_EQ(task.scopeUuid, std::optional<QString>(testing::demo_ids::laboratory));
+    EXPECT_EQ(task.sourceUuid, kRequest);
+    EXPECT_TRUE(task.availableActions.contains(QStringLiteral("START"))) << task.availableActions.join(u',').toStdString();
 }
 
 TEST_F(TaskAssignmentAgainstStandIn, TheTechnicianCompletesTheContractTaskAndCannotAssignOthers) {

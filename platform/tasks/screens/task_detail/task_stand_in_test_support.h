@@ -3,6 +3,7 @@
 // Shared by the task screens' tests against the stand-in back end run as its
 // own process: task services that talk to it, and the pages they show.
 
+#include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <functional>
 #include <memory>
@@ -69,6 +71,20 @@ inline bool taskPageSettled(const TaskDetailPage* page) {
 }
 
 // The task service of the demo organization on `standIn`, calling as `bearer`.
+// The user lookup belongs to the identity module: a plain line whose text is
+// the picked id stands in ("user_lookup_stand_in").
+inline void registerPlainUserLookup() {
+    design::NuvraLookupFieldRegistry::registerBuilder(
+        QStringLiteral("identity.user_account"), [](QWidget* parent, const design::NuvraLookupFieldRequest& request) {
+            auto* field = new QLineEdit(parent);
+            field->setObjectName(QStringLiteral("user_lookup_stand_in"));
+            QObject::connect(field, &QLineEdit::textChanged, field, [request](const QString& text) {
+                if (request.onChanged) request.onChanged(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+            });
+            return field;
+        });
+}
+
 inline std::shared_ptr<PlatformTaskService> serviceFor(const testing::StandInProcess& standIn, const QString& bearer) {
     return std::make_shared<PlatformTaskService>(tasks_test::standInTaskOptions(standIn.origin(), bearer));
 }

@@ -68,16 +68,7 @@ protected:
         useSourceFontsFor(QString::fromLatin1(GetParam()));
         task_detail_test::catchPushedPages(pushed);
         setTaskErrorHandler([](const QString&, std::exception_ptr) {});
-        // The user lookup belongs to the identity module; a plain field stands in.
-        design::NuvraLookupFieldRegistry::registerBuilder(
-            QStringLiteral("identity.user_account"), [](QWidget* parent, const design::NuvraLookupFieldRequest& request) {
-                auto* field = new QLineEdit(parent);
-                field->setObjectName(QStringLiteral("user_lookup_stand_in"));
-                QObject::connect(field, &QLineEdit::textChanged, field, [request](const QString& text) {
-                    if (request.onChanged) request.onChanged(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
-                });
-                return field;
-            });
+        registerPlainUserLookup();
     }
 
     void TearDown() override {
