@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:23c1f1ec287bc1bfa245738d10bb519ec05cc17280deb1ff92c60ad3832522cd"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:c82635b9ec44cdab0b36df00a19110cae135036d05fa6566802b14864c32a93f"};

@@ -22,6 +22,7 @@ import { isRightToLeft, textsFor } from '../texts.js';
 import { PageLayer } from './page_layer.js';
 import { Panes } from './panes.js';
 import { decorationPlugin } from './decorations.js';
+import { caretOnPagePress } from './page_press.js';
 
 const editingKeys = keymap({
   'Mod-b': toggleMark(schema.marks.bold),
@@ -78,6 +79,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
     });
   }
   layer.attachViews(views);
+  caretOnPagePress({ stage: layer.stage, views, mounts: layer.mounts, studio });
   // The ribbon's copy, cut and paste reach the system clipboard through the
   // focused editor's own clipboard handling (the host allows script access).
   studio.systemClipboard = {
