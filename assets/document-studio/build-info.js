@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:c82635b9ec44cdab0b36df00a19110cae135036d05fa6566802b14864c32a93f"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:a47ec4f9b0bf85a5da987cd967b733d1b1d202816b5a2c9110612d89d6eff9ac"};

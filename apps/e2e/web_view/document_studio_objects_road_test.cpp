@@ -6,9 +6,7 @@
 // bound and drawn (the charts in their chosen colours), and the report
 // generated with both charts drawn as such.
 
-#include "apps/e2e/document_studio_road_steps.h"
-#include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
-#include "nuvra_documents/src/runtime/document_studio_controller.h"
+#include "apps/e2e/web_view/document_studio_web_road.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
@@ -113,32 +111,8 @@ struct ChartAsked {
     QColor first;
 };
 
-class DocumentStudioWebRoad : public DocumentStudioSteps {
+class DocumentStudioObjectsRoad : public DocumentStudioWebRoad {
 protected:
-    DocumentStudioWebRoad() : DocumentStudioSteps(OpenedFiles::kept, "document_studio/web_view") {}
-
-    void SetUp() override {
-        // The canvas the client program's build put beside it (this program runs from another folder).
-        qputenv("NUVRA_DOCUMENT_STUDIO_DEV", "1");
-        qputenv("DOCUMENT_STUDIO_DIR", (qEnvironmentVariable("NUVRA_RUNTIME_DIR") + "/data/assets/document-studio").toUtf8());
-        DocumentStudioSteps::SetUp();
-    }
-    void TearDown() override {
-        DocumentStudioSteps::TearDown();
-        qunsetenv("NUVRA_DOCUMENT_STUDIO_DEV");
-        qunsetenv("DOCUMENT_STUDIO_DIR");
-    }
-
-    std::size_t canvasesMade() const override { return 0; }
-    bool documentOnNewCanvas(PlatformDocumentStudioPage* page, std::size_t) const override {
-        return page->runtime() && page->runtime()->studio->state().status == documents::DocumentStudioStatus::ready;
-    }
-
-    static QWebEnginePage* webPage(PlatformDocumentStudioPage* page) {
-        auto* host = page->findChild<documents::DocumentStudioHostView*>();
-        return host ? nuvra::testing::webEngineView(*host)->page() : nullptr;
-    }
-
     // What the canvas shows of a report object, read with a script: `expression` over `object`.
     static QString shown(PlatformDocumentStudioPage* page, const QString& objectId, const QString& expression) {
         return nuvra::testing::evaluate(
@@ -237,7 +211,7 @@ protected:
     }
 };
 
-TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
+TEST_F(DocumentStudioObjectsRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
     QString uuid;
     PlatformDocumentStudioPage* page = openMonthlyAs("lab.admin@demo.nuvra.local", "en", uuid);
     ASSERT_NE(page, nullptr);
@@ -295,12 +269,9 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
     ASSERT_TRUE(waitUntil([&] { return !page->holdsUnsavedWork(); }, 10s));
 
     // Reopened from the library: both charts bound to their query and drawn in their colours.
-    openLaboratoryEntry("platform.reporting.library");
+    PlatformDocumentStudioPage* reopened = reopenMonthly(uuid);
     if (HasFatalFailure()) return;
-    QString reopenedUuid;
-    PlatformDocumentStudioPage* reopened = openMonthlyInStudio(reopenedUuid);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopenedUuid, uuid);
     const reporting::DocumentDataBindingController& reread = *reopened->runtime()->binding;
     for (const QString& id : queryOf.keys()) {
         std::optional<documents::DocumentStudioReportBinding> kept;
