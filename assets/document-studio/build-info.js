@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:a47ec4f9b0bf85a5da987cd967b733d1b1d202816b5a2c9110612d89d6eff9ac"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:c6f6137c0b462e36ddef545a3866ee4cbd8845f235a82d22c4d091cdf58a019f"};

@@ -131,7 +131,8 @@ export class PageLayer {
       const height = dom instanceof HTMLElement ? dom.getBoundingClientRect().height / zoom : 0;
       // A paragraph taller than a page goes on over the next pages at its lines.
       if (inPages && node.isTextblock && height > box.height) {
-        for (const line of paragraphLines(view, node, offset, zoom)) blocks.push({ pos: line.pos, height: line.height, forcedBreak: false });
+        // Each line's position is looked for only where a page begins.
+        blocks.push(...paragraphLines(view, node, offset, zoom));
         return;
       }
       blocks.push({ pos: offset, height, forcedBreak: node.type.name === 'page_break' });

@@ -636,6 +636,46 @@ TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughT
     EXPECT_EQ(importedMain.dump().find("__nuvraImportRan"), std::string::npos) << importedMain.dump();
 }
 
+// A paragraph longer than a page goes on over the next pages at its lines:
+// none of its lines runs into a page's margins or between the pages.
+TEST_F(RealCanvasWebEngineTest, AParagraphLongerThanAPageGoesOnOverTheNextPages) {
+    RealCanvasSession session(QStringLiteral("en"), true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    Json document = fixtureDocument("one bound scalar");
+    std::string words;
+    for (int word = 1; word <= 3000; ++word) words += "word" + std::to_string(word) + " ";
+    document["editor"]["value"]["main"] = Json::array({{{"value", words + "last"}}, {{"value", "\n"}}});
+    ASSERT_TRUE(runTask(session.controller.loadDefinition(document), 20s)) << session.diagnostics();
+    // How many pages are drawn and how many of the paragraph's lines lie outside every page's text area.
+    const QString script = QStringLiteral(
+        "(function () {"
+        " const sheet = getComputedStyle(document.querySelector('.nv-sheet'));"
+        " const drawn = [...document.querySelectorAll('.nv-page')];"
+        " const top = parseFloat(sheet.paddingTop), bottom = parseFloat(sheet.paddingBottom);"
+        " const pages = drawn.map((p) => p.getBoundingClientRect());"
+        " const paragraph = document.querySelector('.nv-zone-main .ProseMirror > p');"
+        " const walker = document.createTreeWalker(paragraph, NodeFilter.SHOW_TEXT);"
+        " let outside = 0;"
+        " for (let text = walker.nextNode(); text; text = walker.nextNode()) {"
+        "   const range = document.createRange(); range.selectNodeContents(text);"
+        "   for (const r of range.getClientRects())"
+        "     if (!pages.some((p) => r.top >= p.top + top - 1 && r.bottom <= p.bottom - bottom + 1)) outside++; }"
+        " return drawn.length + ' ' + outside; })()");
+    QString answer;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            answer = evaluate(session.page(), script);
+            const QStringList parts = answer.split(QLatin1Char(' '));
+            return parts.size() == 2 && parts[0].toInt() >= 3 && parts[1] == u"0";
+        },
+        10s))
+        << "pages and lines outside them: " << answer.toStdString();
+    // The paragraph's text stays whole.
+    const std::string text = zoneText(session.mainZone());
+    EXPECT_NE(text.find(words + "last"), std::string::npos);
+    saveCanvasPicture(*session.view, QStringLiteral("canvas_long_paragraph"));
+}
+
 // A press on the page outside the text puts the caret at the nearest place in
 // the body and leaves the view where it was: in the top margin over the first
 // line, in the margin beside a line, and in the blank page below the last line
