@@ -3,7 +3,8 @@
 // library, two pictures put in through the Insert tab's Picture button until
 // the document holds as much as a saved document may; saved, and a third
 // picture refused at insert with the reason, leaving the document as saved;
-// reopened from the library with both pictures as they were put in.
+// a long text pasted in refused at save with the reason, kept, undone and
+// saved; reopened from the library with both pictures as they were put in.
 
 #include "apps/e2e/web_view/document_studio_web_road.h"
 #include "nuvra_documents/src/ribbon/document_studio_localizations.h"
@@ -11,10 +12,13 @@
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
 #include "testing/screenshots.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -74,6 +78,15 @@ QStringList pictureSources(const Json& document) {
     return sources;
 }
 
+// The text of the body's runs, joined.
+std::string zoneTextOf(const Json& document) {
+    std::string text;
+    for (const Json& element : document.at("editor").at("value").value("main", Json::array()))
+        if (element.is_object() && element.value("value", Json()).is_string() && !element.contains("type"))
+            text += element.at("value").get<std::string>();
+    return text;
+}
+
 qsizetype totalLength(const QStringList& sources) {
     qsizetype total = 0;
     for (const QString& source : sources) total += source.size();
@@ -114,7 +127,7 @@ protected:
     std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
 };
 
-TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndOneMoreIsRefusedAtInsert) {
+TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndWhatWouldPassItIsRefusedWithTheReason) {
     QString uuid;
     PlatformDocumentStudioPage* page = openMonthlyAs("lab.admin@demo.nuvra.local", "en", uuid);
     ASSERT_NE(page, nullptr);
@@ -154,6 +167,8 @@ TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndOneMoreIs
         << nuvra::testing::evaluate(webPage(page), kPicturesOffThePage).toStdString() << " pictures run off their page";
     // Saved from the header: the stand-in takes the document with its pictures.
     ASSERT_TRUE(waitUntil([&] { return page->holdsUnsavedWork(); }, 10s)) << "the pictures are unsaved work";
+    // The canvas tells of changes at most twice a second: its last word arrives before the save.
+    QTest::qWait(600);
     const qint64 savingFrom = workspace.state().revision;
     page->workspaceView()->header()->save()->click();
     ASSERT_TRUE(waitUntil([&] { return workspace.state().revision > savingFrom || toasts(page->window()).size() > 0; }, 30s));
@@ -171,11 +186,41 @@ TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndOneMoreIs
     EXPECT_EQ(pictureSources(snapshotOf(page)).size(), templatePictures.size() + 2);
     EXPECT_FALSE(page->holdsUnsavedWork());
 
+    // A long text pasted in takes the document past what a saved document holds: the save is
+    // refused with the reason and the edits stay unsaved; undone, the document saves again.
+    QString notes;
+    while (notes.size() < 700 * 1024) notes += QStringLiteral("Notes on the samples of the month. ");
+    QGuiApplication::clipboard()->setText(notes);
+    QWidget* keys = nuvra::testing::webEngineView(*host)->focusProxy();
+    nuvra::testing::evaluate(webPage(page), QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'ok'"));
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return page->holdsUnsavedWork(); }, 20s)) << "the pasted text is unsaved work";
+    const qint64 savedRevision = workspace.state().revision;
+    page->workspaceView()->header()->save()->click();
+    const QString tooLarge =
+        reporting::PlatformDocumentStudioLocalizations(QStringLiteral("en")).text(QStringLiteral("save_too_large"));
+    EXPECT_TRUE(waitUntil([&] { return toasts(page->window()).contains(tooLarge); }, 30s))
+        << toasts(page->window()).join(u'|').toStdString();
+    nuvra::testing::saveScreenshot(page->window(), QStringLiteral("document_studio"),
+                                   QStringLiteral("web_view_road_save_too_large"));
+    EXPECT_EQ(workspace.state().revision, savedRevision);
+    EXPECT_TRUE(page->holdsUnsavedWork());
+    EXPECT_NE(zoneTextOf(snapshotOf(page)).find(notes.left(200).toStdString()), std::string::npos) << "the edits stay";
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return zoneTextOf(snapshotOf(page)).find("Notes on the samples") == std::string::npos; }, 20s));
+    // Saved once more, the document is as it was before the paste.
+    page->workspaceView()->header()->save()->click();
+    ASSERT_TRUE(waitUntil([&] { return workspace.state().revision > savedRevision; }, 30s))
+        << toasts(page->window()).join(u'|').toStdString();
+
     // Reopened from the library: both pictures as they were put in, drawn on the page.
     PlatformDocumentStudioPage* reopened = reopenMonthly(uuid);
     if (HasFatalFailure()) return;
     ASSERT_NE(reopened, nullptr);
-    const QStringList reread = pictureSources(snapshotOf(reopened));
+    const Json stored = snapshotOf(reopened);
+    EXPECT_EQ(zoneTextOf(stored).find("Notes on the samples"), std::string::npos) << "the refused text was never stored";
+    const QStringList reread = pictureSources(stored);
     EXPECT_EQ(reread.size(), templatePictures.size() + 2);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(reread.contains(expected[i])) << "picture " << i + 1 << " comes back intact";
     const QString drawn = QStringLiteral(
