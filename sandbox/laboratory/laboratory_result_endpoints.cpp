@@ -551,7 +551,7 @@ private:
                       {"request_number", set.document.value("request_number", "")},
                       {"test_code", set.document.value("laboratory_test_code", "")},
                       {"issued_at", toStdString(server_.resources().timestampNow())}};
-        insertRow(server_, kDocuments, caller, set.facility, document);
+        insertIssuedDocument(server_, caller, set.facility, document);
         Json updated = set.document;
         updated["document_uuid"] = document.at("uuid");
         updated["document_code"] = document.at("document_number");
