@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:c6f6137c0b462e36ddef545a3866ee4cbd8845f235a82d22c4d091cdf58a019f"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:bba288a868feb33c4b0c9e3f5ac2d47781f6aa3aecec73a14641d17e1d0e664d"};

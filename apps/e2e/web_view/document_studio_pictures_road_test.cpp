@@ -167,8 +167,17 @@ TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndWhatWould
         << nuvra::testing::evaluate(webPage(page), kPicturesOffThePage).toStdString() << " pictures run off their page";
     // Saved from the header: the stand-in takes the document with its pictures.
     ASSERT_TRUE(waitUntil([&] { return page->holdsUnsavedWork(); }, 10s)) << "the pictures are unsaved work";
-    // The canvas tells of changes at most twice a second: its last word arrives before the save.
-    QTest::qWait(600);
+    // Typed just before the save, while the canvas still holds back its word of the change: the save takes
+    // the words and ends saved.
+    QWidget* keys = nuvra::testing::webEngineView(*host)->focusProxy();
+    const QString lastEdit = QStringLiteral(" Checked by the director.");
+    nuvra::testing::evaluate(webPage(page), QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'ok'"));
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(keys, lastEdit);
+    const QString typed =
+        QStringLiteral("String(document.querySelector('.nv-zone-main .ProseMirror').textContent.includes('%1'))")
+            .arg(lastEdit.trimmed());
+    ASSERT_TRUE(waitUntil([&] { return nuvra::testing::evaluate(webPage(page), typed) == u"true"; }, 10s));
     const qint64 savingFrom = workspace.state().revision;
     page->workspaceView()->header()->save()->click();
     ASSERT_TRUE(waitUntil([&] { return workspace.state().revision > savingFrom || toasts(page->window()).size() > 0; }, 30s));
@@ -191,7 +200,6 @@ TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndWhatWould
     QString notes;
     while (notes.size() < 700 * 1024) notes += QStringLiteral("Notes on the samples of the month. ");
     QGuiApplication::clipboard()->setText(notes);
-    QWidget* keys = nuvra::testing::webEngineView(*host)->focusProxy();
     nuvra::testing::evaluate(webPage(page), QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'ok'"));
     QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
@@ -220,6 +228,8 @@ TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndWhatWould
     ASSERT_NE(reopened, nullptr);
     const Json stored = snapshotOf(reopened);
     EXPECT_EQ(zoneTextOf(stored).find("Notes on the samples"), std::string::npos) << "the refused text was never stored";
+    EXPECT_NE(zoneTextOf(stored).find(lastEdit.trimmed().toStdString()), std::string::npos)
+        << "the edit typed just before the save is stored";
     const QStringList reread = pictureSources(stored);
     EXPECT_EQ(reread.size(), templatePictures.size() + 2);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(reread.contains(expected[i])) << "picture " << i + 1 << " comes back intact";

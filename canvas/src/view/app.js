@@ -131,7 +131,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
     if (event.target instanceof Element && event.target.closest('a')) event.preventDefault();
   });
 
-  const handlers = createHandlers(studio, { assetHash, print: () => window.print(), reportObjects });
+  const handlers = createHandlers(studio, { assetHash, print: () => window.print(), reportObjects, changes: events });
   layer.update();
   return {
     dispatch: createDispatcher({ session, send, handlers, afterReply: reportObjects.flush }),
