@@ -222,10 +222,20 @@ TEST_F(DocumentStudioPicturesRoad, PicturesUpToTheLimitSaveAndReopenAndWhatWould
     ASSERT_TRUE(waitUntil([&] { return workspace.state().revision > savedRevision; }, 30s))
         << toasts(page->window()).join(u'|').toStdString();
 
+    // A picture over the studio's size is refused with the reason, which goes when the document is reopened.
+    ASSERT_TRUE(insertPicture(
+        page, pictureFile(QStringLiteral("too-large.bmp"), QByteArray(documents::kStudioPictureMaxBytes + 1, 'B'))));
+    const QString tooLargePicture =
+        documents::DocumentStudioLocalizations::ribbon().text(QStringLiteral("msg_picture_too_large"));
+    ASSERT_TRUE(waitUntil([&] { return toasts(page->window()).contains(tooLargePicture); }, 10s))
+        << toasts(page->window()).join(u'|').toStdString();
+
     // Reopened from the library: both pictures as they were put in, drawn on the page.
     PlatformDocumentStudioPage* reopened = reopenMonthly(uuid);
     if (HasFatalFailure()) return;
     ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(toasts(reopened->window()).contains(tooLargePicture))
+        << "the earlier document's toast is gone once the document is open again";
     const Json stored = snapshotOf(reopened);
     EXPECT_EQ(zoneTextOf(stored).find("Notes on the samples"), std::string::npos) << "the refused text was never stored";
     EXPECT_NE(zoneTextOf(stored).find(lastEdit.trimmed().toStdString()), std::string::npos)
