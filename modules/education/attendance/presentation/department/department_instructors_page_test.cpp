@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_governance_test_support.h"
 #include "modules/education/attendance/presentation/department/department_instructor_dialogs.h"
+#include "modules/education/attendance/presentation/department/department_instructors_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/department/department_widget_test_support.h"
@@ -179,8 +180,9 @@ TEST_F(DepartmentInstructorsPageTest, ASectionHeldByAnotherIsTakenOverOnlyWhenTh
 
 TEST_F(DepartmentInstructorsPageTest, TheProfileDialogStartsFromTheInstructorAndItsLimitIsReRead) {
     // The second language starts from the first one's limit.
-    const std::tuple<const char*, const char*, const char*, WorkloadTone> rounds[] = {{"en", "8", " 10 ", WorkloadTone::warning},
-                                                                                      {"ar", "10", "20", WorkloadTone::success}};
+    // The teacher gives ten and a half hours: 12 is a near limit, 20 a wide one.
+    const std::tuple<const char*, const char*, const char*, WorkloadTone> rounds[] = {{"en", "8", " 12 ", WorkloadTone::warning},
+                                                                                      {"ar", "12", "20", WorkloadTone::success}};
     for (const auto& [language, shownLimit, typed, tone] : rounds) {
         SCOPED_TRACE(language);
         useLanguage(QString::fromLatin1(language));
@@ -203,9 +205,12 @@ TEST_F(DepartmentInstructorsPageTest, TheProfileDialogStartsFromTheInstructorAnd
         typeInto(dialog, "inst_field_max_hours", QString::fromLatin1(typed));
         click(dialog, QStringLiteral("acad_dialog_confirm"));
         waitForAction(*page);
+        const auto teacher = std::ranges::find_if(page->instructors(),
+                                                  [](const FacilityInstructor& i) { return i.personUuid == demo::teacherId; });
+        ASSERT_NE(teacher, page->instructors().end());
         EXPECT_TRUE(bar(card(*page, demo::teacherId))
                         ->figuresText()
-                        .startsWith(QStringLiteral("9 / ") + QString::fromLatin1(typed).trimmed()));
+                        .startsWith(workloadFigures(teacher->weeklyHours, QString::fromLatin1(typed).trimmed().toLongLong())));
         EXPECT_EQ(bar(card(*page, demo::teacherId))->look().tone, tone);
     }
 }
