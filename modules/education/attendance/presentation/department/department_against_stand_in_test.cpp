@@ -262,6 +262,41 @@ TEST_F(DepartmentAgainstStandIn, TheDemoLecturesSitAtTheTimesOfTheirPeriods) {
     EXPECT_GT(checked, 0);
 }
 
+TEST_F(DepartmentAgainstStandIn, EachOverviewFigureIsTheLengthOfTheListItsTileOpens) {
+    const DepartmentKpis kpis = runTask(service().facilityDashboard(kHeadFacility, std::nullopt)).kpis;
+    const QList<FacilityStudent> students = studentsMatching({});
+    const auto countStudents = [&](auto keep) { return qint64(std::ranges::count_if(students, keep)); };
+    EXPECT_EQ(kpis.totalStudents, students.size());
+    EXPECT_EQ(kpis.morningStudents, countStudents([](const FacilityStudent& s) { return s.studyType == u"MORNING"; }));
+    EXPECT_EQ(kpis.eveningStudents, countStudents([](const FacilityStudent& s) { return s.studyType == u"EVENING"; }));
+    EXPECT_EQ(kpis.linkedStudents, countStudents([](const FacilityStudent& s) { return s.isLinked; }));
+    EXPECT_EQ(kpis.unlinkedStudents, countStudents([](const FacilityStudent& s) { return !s.isLinked; }));
+
+    EXPECT_EQ(kpis.totalGroups, runTask(service().facilityGroups(kHeadFacility)).size());
+    EXPECT_EQ(kpis.totalCourses, runTask(service().facilityCourses(kHeadFacility)).size());
+    const QList<AcademicSection> sections = runTask(service().facilitySections(kHeadFacility));
+    EXPECT_EQ(kpis.totalSections, sections.size());
+    EXPECT_EQ(kpis.unassignedSections,
+              std::ranges::count_if(sections, [](const AcademicSection& s) { return s.instructors.isEmpty(); }));
+    EXPECT_EQ(kpis.totalInstructors, runTask(service().facilityInstructors(kHeadFacility)).size());
+
+    // A student counts once, at the worst level of his courses on the alerts tab.
+    std::map<QString, QString> worst;
+    for (const AbsenceAlertItem& alert :
+         runTask(service().facilityAlerts(kHeadFacility, std::nullopt, std::nullopt, std::nullopt))) {
+        QString& level = worst[alert.studentNumber];
+        if (level != u"CRITICAL") level = alert.alertLevel;
+    }
+    const auto atLevel = [&](const char* level) {
+        return qint64(std::ranges::count_if(worst, [&](const auto& entry) { return entry.second == QLatin1String(level); }));
+    };
+    EXPECT_GT(atLevel("CRITICAL") + atLevel("WARNING"), 0) << "the demo has absences to count";
+    EXPECT_EQ(kpis.criticalStudents, atLevel("CRITICAL"));
+    EXPECT_EQ(kpis.warningStudents, atLevel("WARNING"));
+    EXPECT_EQ(kpis.openSessions, runTask(service().facilityLiveSessions(kHeadFacility)).size());
+    EXPECT_EQ(kpis.pendingRosters, runTask(service().pendingRosters()).size());
+}
+
 TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
     const QString term = nuvra::sandbox::education::educationdemo::termId;
     const AcademicCourse course = runTask(
