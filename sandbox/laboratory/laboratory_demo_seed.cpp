@@ -2,6 +2,7 @@
 
 #include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_history_seed.h"
 #include "sandbox/laboratory/laboratory_visit_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
@@ -229,6 +230,8 @@ void put(ResourceStore& store, const char* collection, const std::string& id, co
 void seedLaboratoryDemo(SandboxServer& server) {
     ResourceStore& store = server.resources();
     if (store.find(QLatin1String(kRequests), QLatin1String(kDemo[0].id), ResourceScope{})) return;
+    // Written first, the finished work lists after the demo's open requests.
+    seedLaboratoryHistory(server);
     for (const DemoRequest& demo : kDemo) {
         Json request = requestOf(demo);
         if (demo.field) {

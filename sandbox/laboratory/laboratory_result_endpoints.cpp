@@ -402,9 +402,7 @@ private:
     }
 
     bool isOverdue(const Json& test) const {
-        const QDateTime due = QDateTime::fromString(readString(test, "due_at"), Qt::ISODateWithMs);
-        const QDateTime now = QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs);
-        return due.isValid() && due < now && readString(test, "status") != QLatin1String("COMPLETED");
+        return isOverdueAt(test, QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs));
     }
 
     static void requireInProgress(const Json& test) {
