@@ -312,9 +312,11 @@ endfunction()
 # under Xvfb with the label webengine (and no_asan under the sanitizers). It
 # serves the canvas from the client program's data folder, which that
 # program's build puts in place. LAUNCHER runs the lot (a private keyring for
-# the roads that sign in).
+# the roads that sign in). SEPARATE names gtest filters whose tests each run
+# in a process of their own, as ctest's ${target}.<filter's suite>: a road's
+# client keeps process-wide state a second client of the process would find.
 function(nuvra_webengine_test target)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LAUNCHER" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LAUNCHER;SEPARATE" ${ARGN})
   if(NOT TARGET nuvra_webengine_test_entry)
     add_library(nuvra_webengine_test_entry OBJECT
       ${PROJECT_SOURCE_DIR}/nuvra_documents/src/presentation/host/webengine/webengine_test_main.cpp)
@@ -331,8 +333,22 @@ function(nuvra_webengine_test target)
   if(NOT XVFB_RUN OR WIN32)
     return()
   endif()
-  add_test(NAME ${target}
-    COMMAND ${A_LAUNCHER} ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_color=no)
+  set(runs ${target})
+  set(filter_of_${target} "")
+  if(A_SEPARATE)
+    list(JOIN A_SEPARATE ":" separate)
+    set(filter_of_${target} "--gtest_filter=-${separate}")
+    foreach(filter IN LISTS A_SEPARATE)
+      string(REGEX REPLACE "\\..*$" "" suite "${filter}")
+      list(APPEND runs ${target}.${suite})
+      set(filter_of_${target}.${suite} "--gtest_filter=${filter}")
+    endforeach()
+  endif()
+  foreach(run IN LISTS runs)
+    add_test(NAME ${run}
+      COMMAND ${A_LAUNCHER} ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_color=no
+              ${filter_of_${run}})
+  endforeach()
   set(labels webengine)
   if(NUVRA_SANITIZE)
     # Chromium's helper process and allocator are not built with the
@@ -343,7 +359,7 @@ function(nuvra_webengine_test target)
   endif()
   # One web engine at a time: two of them side by side have left a canvas
   # that never became ready.
-  set_tests_properties(${target} PROPERTIES
+  set_tests_properties(${runs} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;NUVRA_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts;NUVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUVRA_RUNTIME_DIR=${NUVRA_RUNTIME_DIR}"
     LABELS "${labels}" TIMEOUT 300 RESOURCE_LOCK webengine)
 endfunction()

@@ -111,7 +111,8 @@ TEST_F(DepartmentTimetableRoad, TheHeadLinksATeacherToANewCourseAndPlansAndRemov
         [&] {
             QWidget* now = waitFor(("inst_card_" + demo_ids::users::teacher.toStdString()).c_str(), 50ms);
             QWidget* bar = now ? now->findChild<QWidget*>(QStringLiteral("inst_workload")) : nullptr;
-            return bar && bar->accessibleName().startsWith(QStringLiteral("9 / 12"));
+            // The teacher's ten and a half hours of demo lectures, each as long as its period.
+            return bar && bar->accessibleName().startsWith(QStringLiteral("10.5 / 12"));
         },
         20s));
 

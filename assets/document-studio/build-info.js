@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:23c1f1ec287bc1bfa245738d10bb519ec05cc17280deb1ff92c60ad3832522cd"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:bba288a868feb33c4b0c9e3f5ac2d47781f6aa3aecec73a14641d17e1d0e664d"};

@@ -1,6 +1,6 @@
 // The events the canvas raises on its own. `dirtyChanged` true goes out after
 // every change but at most once per throttle window, the last one kept for
-// the window's end; false goes out only after a load. selectionChange and
+// the window's end (or at once on `flush`); false goes out only after a load. selectionChange and
 // documentStats each count their own seq and go out only when they differ.
 import { DIRTY_THROTTLE_MS } from './constants.js';
 
@@ -28,6 +28,12 @@ export function createEventReporter({ post, clock = systemClock }) {
       const wait = lastDirtyAt + DIRTY_THROTTLE_MS - clock.now();
       if (wait <= 0) sendDirty();
       else trailing = clock.setTimeout(sendDirty, wait);
+    },
+    // A notice still held back goes out now: a save must know of every change it takes.
+    flush() {
+      if (!trailing) return;
+      clock.clearTimeout(trailing);
+      sendDirty();
     },
     loaded() {
       if (trailing) clock.clearTimeout(trailing);

@@ -11,13 +11,20 @@ import { insertReportObject, moveReportObject, removeReportObject, updateReportO
 /**
  * @param {import('./studio.js').Studio} studio
  * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void, window?: Window,
- *           reportObjects?: { flush: () => void, adopt: () => void } }} options
+ *           reportObjects?: { flush: () => void, adopt: () => void }, changes?: { flush: () => void } }} options
  * `window` parses and sanitises imports and builds the HTML export (the page's own, or a test's);
- * `reportObjects` is the tracker of report_events.js.
+ * `reportObjects` is the tracker of report_events.js; `changes` the event reporter of events.js.
  */
 export function createHandlers(
   studio,
-  { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0), window: win = globalThis.window, reportObjects = { flush() {}, adopt() {} } },
+  {
+    assetHash,
+    print = () => {},
+    defer = (fn) => setTimeout(fn, 0),
+    window: win = globalThis.window,
+    reportObjects = { flush() {}, adopt() {} },
+    changes = { flush() {} },
+  },
 ) {
   const writable = () => {
     if (studio.readOnly || studio.preview) throw new StudioError('ERR_READONLY', 'the document is read-only');
@@ -57,6 +64,8 @@ export function createHandlers(
       return {};
     },
     snapshot() {
+      // The held-back change notice goes before the reply, so a save that follows knows of the last edit.
+      changes.flush();
       return studio.snapshot();
     },
     insertReportObject(payload) {

@@ -6,6 +6,7 @@ import { canvas } from './support/harness.mjs';
 import { fixture } from './support/fixtures.mjs';
 import { collectionRefusal } from './support/strict.mjs';
 import { REPORT_KINDS } from '../src/report_objects.js';
+import { chartData } from '../src/chart.js';
 
 const template = fixture('demo-report-template.json');
 
@@ -35,4 +36,12 @@ test('the demo template holds a report object of every kind and presentation', (
   for (const presentation of ['INLINE', 'CARD', 'FIELD_GROUP', 'TABLE', 'CHART']) assert.ok(presentations.has(presentation), presentation);
   const groups = template.bindings.filter((b) => b.displayConfig.presentation === 'FIELD_GROUP');
   assert.ok(groups.length >= 2 && groups.every((b) => b.displayConfig.groupId === groups[0].displayConfig.groupId));
+});
+
+test("the demo template's chart names its sample categories as its field reads, not by the field's key", () => {
+  const chart = template.bindings.find((b) => b.kind === 'CHART');
+  const { categories } = chartData(chart);
+  assert.equal(categories[0], 'Material 1');
+  const key = chart.fieldMappings.find((m) => m.targetRole === 'category').sourceField;
+  assert.ok(categories.every((c) => !c.includes(key)), categories.join(', '));
 });

@@ -7,6 +7,8 @@ import { createEventReporter, shortcutFor } from '../src/events.js';
 import { selectionPayload } from '../src/selection.js';
 import { statsPayload } from '../src/stats.js';
 import { DIRTY_THROTTLE_MS } from '../src/constants.js';
+import { createHandlers } from '../src/session.js';
+import { Studio } from '../src/studio.js';
 
 function reporter() {
   const clock = manualClock();
@@ -44,6 +46,38 @@ test('dirtyChanged: true at once, then at most one per window with the last kept
     [1400, 'dirtyChanged', false], // the load drops the pending true of 1350
     [2500, 'dirtyChanged', true],
   ]);
+});
+
+test('flush sends a held-back dirtyChanged at once and leaves nothing for the window end', () => {
+  const { clock, events, r } = reporter();
+  r.changed();
+  clock.advance(100);
+  r.changed();
+  r.flush();
+  r.flush();
+  clock.advance(5000);
+  assert.deepEqual(
+    events.map(([time, event, payload]) => [time, event, payload.dirty]),
+    [
+      [0, 'dirtyChanged', true],
+      [100, 'dirtyChanged', true],
+    ],
+  );
+});
+
+test('a snapshot sends the held-back dirtyChanged before it answers, so a save knows of the last edit', () => {
+  const { clock, events, r } = reporter();
+  const studio = new Studio({ newId: () => 'ctl_1', newUuid: () => '00000000-0000-4000-8000-000000000001' });
+  const handlers = createHandlers(studio, { assetHash: `sha256:${'ab'.repeat(32)}`, changes: r });
+  r.changed();
+  clock.advance(100);
+  r.changed();
+  assert.equal(events.length, 1, 'the second change waits for the window end');
+  handlers.snapshot();
+  assert.equal(events.length, 2);
+  assert.deepEqual(events[1].slice(1), ['dirtyChanged', { dirty: true }]);
+  clock.advance(5000);
+  assert.equal(events.length, 2);
 });
 
 test('selectionChange and documentStats count their own seq and go out only on a change', () => {

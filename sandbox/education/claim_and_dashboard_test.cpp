@@ -71,7 +71,9 @@ TEST_F(ClaimAndDashboard, DashboardAndTimetableOfTheLinkedStudent) {
     EXPECT_EQ(schedule->todayDay, QDateTime::currentDateTimeUtc().date().dayOfWeek() % 7);
     EXPECT_EQ(schedule->allSlots.size(), 4);
     EXPECT_EQ(schedule->totalWeeklyLectures, 4);
-    EXPECT_DOUBLE_EQ(schedule->totalWeeklyHours, 6);
+    double listed = 0;
+    for (const att::ScheduleSlotModel& slot : schedule->allSlots) listed += slot.weeklyHours;
+    EXPECT_DOUBLE_EQ(schedule->totalWeeklyHours, listed) << "the hours of the lectures listed";
     EXPECT_EQ(schedule->workingDays, (QList<qint64>{6, 0, 1, 2, 3}));
     EXPECT_TRUE(schedule->nextSlot);
     for (const att::ScheduleSlotModel& slot : schedule->todaySlots) EXPECT_EQ(slot.dayOfWeek, schedule->todayDay);

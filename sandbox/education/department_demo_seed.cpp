@@ -5,6 +5,7 @@
 #include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/education/period_times.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -102,8 +103,8 @@ void seedStructure(SandboxDatabase& db) {
             db.run(
                 "INSERT OR IGNORE INTO edu_slots (id, section_id, day_of_week, period_number, starts_at, ends_at, lecture_type, "
                 "room_id) VALUES (?, ?, ?, ?, ?, ?, 'THEORY', ?)",
-                {demoId(slot++), demoId(s.id), day, period, QStringLiteral("%1:30").arg(7 + period * 2, 2, 10, QLatin1Char('0')),
-                 QStringLiteral("%1:00").arg(9 + period * 2, 2, 10, QLatin1Char('0')), demoId(3151)});
+                {demoId(slot++), demoId(s.id), day, period, periodStart(QString::fromLatin1(group.studyType), period),
+                 periodEnd(QString::fromLatin1(group.studyType), period), demoId(3151)});
         }
     }
 }

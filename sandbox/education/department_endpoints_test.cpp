@@ -283,8 +283,16 @@ TEST_F(DepartmentEndpoints, TheStructureListsReadAsTheDepartmentPagesReadThem) {
     ASSERT_NE(teacher, instructors.end());
     EXPECT_EQ(teacher->assignedSections.size(), 3);
     EXPECT_EQ(teacher->weeklyLectures, 6) << "two slots per section";
-    EXPECT_DOUBLE_EQ(teacher->weeklyHours, 9.0) << "six slots of an hour and a half";
-    EXPECT_DOUBLE_EQ(teacher->practicalHours, 3.0);
+    // The load is the hours of the teacher's lectures in the timetable, each as long as its period.
+    double timetabled = 0, practical = 0;
+    for (const attendance::ScheduleSlotModel& slot : runTask(service.facilityTimetable(f, std::nullopt))) {
+        if (slot.instructorPersonId != teacherId) continue;
+        timetabled += slot.weeklyHours;
+        if (slot.lectureType == u"PRACTICAL") practical += slot.weeklyHours;
+    }
+    EXPECT_GT(practical, 0);
+    EXPECT_DOUBLE_EQ(teacher->weeklyHours, timetabled);
+    EXPECT_DOUBLE_EQ(teacher->practicalHours, practical);
     EXPECT_EQ(teacher->workingDays, (QList<qint64>{0, 1, 2, 3, 6}));
     attendance::DepartmentOfflineCache::setStore({});
 }

@@ -2,6 +2,7 @@
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/group_enrolment.h"
+#include "sandbox/education/import_receipts.h"
 #include "sandbox/education/workbook_reader.h"
 #include "sandbox/latin_digits.h"
 #include "sandbox/multipart_form.h"
@@ -23,13 +24,14 @@ constexpr int kSampleRows = 5;
 // Room for the multipart framing around a workbook of the largest size.
 constexpr qint64 kMaxImportBody = kMaxWorkbookUploadBytes + 64 * 1024;
 
-// The uploaded workbook; its file name is never used as a path.
-QList<WorkbookSheet> uploadedSheets(const SandboxRequest& request) {
-    const MultipartForm form = parseMultipartForm(request.header("Content-Type"), request.body);
+// The uploaded workbook's bytes; its file name is never used as a path.
+const QByteArray& uploadedWorkbook(const MultipartForm& form) {
     const FormPart* file = form.file(QStringLiteral("file"));
     if (!file) throw ApiError::badRequest(QStringLiteral("INVALID_FILE"), QStringLiteral("No file was sent."));
-    return readWorkbook(file->data);
+    return file->data;
 }
+
+MultipartForm formOf(const SandboxRequest& request) { return parseMultipartForm(request.header("Content-Type"), request.body); }
 
 bool blankRow(const QStringList& row) {
     for (const QString& cell : row) {
@@ -156,18 +158,21 @@ void refuseUnimportable(const SheetCheck& check) {
 }
 
 // One student of the sheet: made with a first code, or, when known, moved
-// into the group with the code already handed out kept working.
+// into the group with the code already handed out kept working and the name
+// on record (the sheet's name for a known number is not taken).
 Json importStudent(SandboxDatabase& db, const QString& facility, const QString& groupId, const SheetStudentRow& row,
                    qint64& created) {
     QSqlQuery known = db.run(
-        "SELECT id, user_id IS NOT NULL, claim_code_hash IS NOT NULL FROM edu_students WHERE facility = ? AND "
+        "SELECT id, user_id IS NOT NULL, claim_code_hash IS NOT NULL, full_name FROM edu_students WHERE facility = ? AND "
         "student_number = ?",
         {facility, row.number});
     QString studentId;
+    QString name = row.name;
     Json code = nullptr;
     bool kept = false;
     if (known.next()) {
         studentId = known.value(0).toString();
+        name = known.value(3).toString();
         const bool linked = known.value(1).toBool();
         kept = !linked && known.value(2).toBool();
         if (!linked && !kept) {
@@ -188,7 +193,7 @@ Json importStudent(SandboxDatabase& db, const QString& facility, const QString& 
     if (!row.email.isEmpty())
         db.run("INSERT OR REPLACE INTO edu_student_emails (student_id, email) VALUES (?, ?)", {studentId, row.email});
     return Json{{"student_number", toStdString(row.number)},
-                {"full_name", toStdString(row.name)},
+                {"full_name", toStdString(name)},
                 {"claim_code", code},
                 {"claim_code_kept", kept}};
 }
@@ -198,28 +203,32 @@ Json importStudent(SandboxDatabase& db, const QString& facility, const QString& 
 void registerDepartmentImportEndpoints(SandboxServer& server) {
     SandboxDatabase& db = server.database();
     RouteTable& routes = server.routes();
+    auto receipts = std::make_shared<ImportReceipts>();
 
     routes.addHandler(
         QStringLiteral("POST"), departmentFacilityPath("students/excel-preview/"), departmentFacilityRule(),
         [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
             security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
             Json sheets = Json::array();
-            for (const WorkbookSheet& sheet : uploadedSheets(request)) sheets.push_back(previewOf(sheet));
+            for (const WorkbookSheet& sheet : readWorkbook(uploadedWorkbook(formOf(request)))) sheets.push_back(previewOf(sheet));
             return HttpReply::envelope(Json{{"sheets", sheets}});
         },
         kMaxImportBody);
 
     routes.addHandler(
         QStringLiteral("POST"), departmentFacilityPath("groups/{group_id}/students/import/"), departmentFacilityRule(),
-        [&server, &db](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
+        [&server, &db, receipts](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
             security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
             const QString groupId = params.value(QStringLiteral("group_id"));
             QSqlQuery group = db.run("SELECT 1 FROM edu_groups WHERE facility = ? AND id = ?", {caller.facility, groupId});
             if (!group.next()) throw ApiError::notFound();
-            const QList<WorkbookSheet> sheets = uploadedSheets(request);
-            const QString asked = parseMultipartForm(request.header("Content-Type"), request.body)
-                                      .field(QStringLiteral("sheet_name"))
-                                      .value_or(QString());
+            const MultipartForm form = formOf(request);
+            const QByteArray& workbook = uploadedWorkbook(form);
+            const QString asked = form.field(QStringLiteral("sheet_name")).value_or(QString());
+            const QByteArray receipt = ImportReceipts::keyOf(caller.facility, groupId, asked, workbook);
+            if (std::optional<Json> repeated = receipts->repeat(db, caller.facility, receipt))
+                return HttpReply::envelope(*repeated);
+            const QList<WorkbookSheet> sheets = readWorkbook(workbook);
             const WorkbookSheet* chosen = nullptr;
             for (const WorkbookSheet& sheet : sheets) {
                 if (asked.isEmpty() ? chosen == nullptr : sheet.name == asked) chosen = &sheet;
@@ -235,8 +244,12 @@ void registerDepartmentImportEndpoints(SandboxServer& server) {
                     students.push_back(importStudent(db, caller.facility, groupId, row, created));
             });
             // Each student of the sheet once: the rows hold no number twice.
-            return HttpReply::envelope(
-                Json{{"created_students", created}, {"enrolled_students", students.size()}, {"students", students}});
+            const Json answer{{"created_students", created},
+                              {"enrolled_students", students.size()},
+                              {"students", students},
+                              {"repeated", false}};
+            receipts->keep(receipt, answer, db.now());
+            return HttpReply::envelope(answer);
         },
         kMaxImportBody);
 }

@@ -6,6 +6,7 @@
 #include "sandbox/education/department_request_fields.h"
 #include "sandbox/education/department_routes.h"
 #include "sandbox/education/education_rooms.h"
+#include "sandbox/education/period_times.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -45,20 +46,6 @@ const char kSlotSelect[] =
     "FROM edu_slots l JOIN edu_sections c ON c.id = l.section_id LEFT JOIN edu_courses k ON k.id = c.course_id "
     "LEFT JOIN edu_groups g ON g.id = c.academic_group_id LEFT JOIN edu_rooms r ON r.id = l.room_id "
     "LEFT JOIN edu_slot_details d ON d.slot_id = l.id WHERE c.facility = ? ";
-
-QString periodStart(const QString& study, qint64 period) {
-    static const char* const morning[] = {"08:30", "10:30", "12:00", "13:00"};
-    static const char* const evening[] = {"15:00", "16:30", "18:00", "19:30"};
-    if (period < 1 || period > 4) return QStringLiteral("14:30");
-    return QString::fromLatin1((study == u"EVENING" ? evening : morning)[period - 1]);
-}
-
-QString periodEnd(const QString& study, qint64 period) {
-    static const char* const morning[] = {"10:30", "12:00", "14:00", "14:30"};
-    static const char* const evening[] = {"16:30", "18:00", "19:30", "21:00"};
-    if (period < 1 || period > 4) return QStringLiteral("16:00");
-    return QString::fromLatin1((study == u"EVENING" ? evening : morning)[period - 1]);
-}
 
 double spanHours(const QString& start, const QString& end) {
     const QTime from = QTime::fromString(start, QStringLiteral("HH:mm"));

@@ -3,6 +3,7 @@
 #include "platform/common/crypto.h"
 #include "sandbox/access_guard.h"
 #include "sandbox/education/department_demo_seed.h"
+#include "sandbox/education/period_times.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/user_directory.h"
@@ -73,11 +74,12 @@ void seedStructure(SandboxDatabase& db) {
             {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code), teacherId,
              QString::fromLatin1(sections[s].methods)});
         for (const auto& [day, period] : sections[s].dayPeriods) {
-            const QString start = QStringLiteral("%1:30").arg(7 + period * 2, 2, 10, QLatin1Char('0'));
-            const QString end = QStringLiteral("%1:00").arg(9 + period * 2, 2, 10, QLatin1Char('0'));
+            // The sections are morning ones (set below), their lectures at their periods' times.
+            const QString morning = QStringLiteral("MORNING");
             db.run("INSERT INTO edu_slots VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                   {demoId(3250 + slotNumber++), sectionIds[s], day, period, start, end,
-                    s == 2 ? QStringLiteral("PRACTICAL") : QStringLiteral("THEORY"), rooms[s == 2 ? 1 : 0][0]});
+                   {demoId(3250 + slotNumber++), sectionIds[s], day, period, periodStart(morning, period),
+                    periodEnd(morning, period), s == 2 ? QStringLiteral("PRACTICAL") : QStringLiteral("THEORY"),
+                    rooms[s == 2 ? 1 : 0][0]});
         }
     }
 }

@@ -146,7 +146,7 @@ TEST_F(TeacherEndpoints, AnswersCarryTheTermTheSectionThresholdsAndEachStudentsA
 }
 
 TEST_F(TeacherEndpoints, TheTimetableTellsHowTodaysLecturesWent) {
-    // A Saturday: section 1 teaches 09:30-11:00, section 3 15:30-17:00; section 1's window opened at 10:00.
+    // A Saturday: section 1 teaches 08:30-10:30, section 3 13:00-14:30; section 1's window opened at 10:00.
     QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-19T12:00:00.000Z"), Qt::ISODateWithMs);
     server.database().setClock([&now] { return now; });
     server.database().run(

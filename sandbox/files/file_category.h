@@ -18,6 +18,8 @@ struct FileCategory {
 };
 
 inline constexpr char kReportFileCategory[] = "reporting_reports";
+// The kept files of an issued laboratory document.
+inline constexpr char kIssuedDocumentFileCategory[] = "issued_documents";
 
 // The category of that name, or nullptr.
 const FileCategory* findFileCategory(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/files/file_category.h"
 #include "sandbox/files/stored_files.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/pdf/word_layout_pdf.h"
@@ -75,6 +76,22 @@ QByteArray issuedDocumentDocx(SandboxDatabase& db, const Json& document) {
     return kept.isEmpty() ? word::docxWithParagraphs(linesOf(document)) : storedFileContent(db, kept);
 }
 
+ResourceRow insertIssuedDocument(SandboxServer& server, const Caller& caller, const QString& facility, Json document) {
+    // A PDF carries the moment it was drawn, so it is drawn once, here, and kept.
+    ensureFileTable(server.database());
+    const QString number = readString(document, "document_number");
+    const auto keep = [&](const char* key, const QString& name, const QByteArray& content) {
+        const QString uuid = newUuid();
+        insertStoredFile(server.database(),
+                         StoredFile{uuid, caller.tenant, caller.organization, QLatin1String(kIssuedDocumentFileCategory), name,
+                                    content, caller.user.id, facility});
+        document[key] = toStdString(uuid);
+    };
+    keep("pdf_file_uuid", number + QStringLiteral(".pdf"), onePagePdf(linesOf(document)));
+    keep("docx_file_uuid", number + QStringLiteral(".docx"), word::docxWithParagraphs(linesOf(document)));
+    return insertRow(server, kDocuments, caller, facility, document);
+}
+
 Json dmsDocumentJson(SandboxDatabase& db, const ResourceRow& row) {
     const Json& d = row.document;
     const QString status = readString(d, "status", QStringLiteral("LOCKED"));
@@ -105,14 +122,14 @@ void seedDemoIssuedDocuments(SandboxServer& server) {
     system.tenant = demo::tenantId;
     system.organization = demo::organizationId;
     for (const DemoDocument& d : kDemoDocuments) {
-        insertRow(server, kDocuments, system, demo::laboratoryFacilityId,
-                  Json{{"uuid", d.id},
-                       {"document_number", d.number},
-                       {"document_type", d.type},
-                       {"status", d.status},
-                       {"approval_state", d.approval},
-                       {"title", d.title},
-                       {"issued_at", d.issuedAt}});
+        insertIssuedDocument(server, system, demo::laboratoryFacilityId,
+                             Json{{"uuid", d.id},
+                                  {"document_number", d.number},
+                                  {"document_type", d.type},
+                                  {"status", d.status},
+                                  {"approval_state", d.approval},
+                                  {"title", d.title},
+                                  {"issued_at", d.issuedAt}});
     }
 }
 

@@ -13,10 +13,13 @@ QByteArray onePagePdf(const QStringList& lines);
 
 // The files of an issued document, the same bytes at every download: those
 // kept in the file store when it names them ("pdf_file_uuid",
-// "docx_file_uuid": an issued studio report), else drawn from its lines (a
-// result report or a demo document of another type).
+// "docx_file_uuid"), else drawn from its lines (a row added without them).
 QByteArray issuedDocumentPdf(SandboxDatabase& db, const Json& document);
 QByteArray issuedDocumentDocx(SandboxDatabase& db, const Json& document);
+
+// Adds an issued document drawn from its lines, its PDF and Word file drawn
+// once and kept in the file store, so its hash and each download agree.
+ResourceRow insertIssuedDocument(SandboxServer& server, const Caller& caller, const QString& facility, Json document);
 
 // The document as document management lists it: a result report is a
 // LOCKED "LAB_TEST_REPORT"; its one version's hash is SHA-256 (hex) of its

@@ -7,9 +7,12 @@
 #include "testing/pdf_page_image.h"
 
 #include <QCryptographicHash>
+#include <QThread>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace nuvra::sandbox {
@@ -66,6 +69,34 @@ TEST_F(IssuedDocuments, ResultReportsAreLockedWithTheHashOfTheirPdf) {
             << code;
     }
     EXPECT_GE(reports, 1) << "the seeded approved result sets issued their reports";
+}
+
+// A PDF drawn again would carry a later moment.
+void waitIntoTheNextSecond() { QThread::msleep(1000 - QTime::currentTime().msec() + 20); }
+
+TEST_F(IssuedDocuments, AnIssuedDocumentIsTheSameBytesAtEveryDownloadAndItsListedHash) {
+    const std::map<std::string, Json> before = listed();
+    std::map<std::string, std::pair<QByteArray, QByteArray>> first;
+    for (const auto& [code, document] : before) {
+        if (document["versions"].empty()) continue;
+        first[code] = {download(document, "pdf").body, download(document, "docx").body};
+    }
+    ASSERT_TRUE(first.contains("CERT-2026-0001"));
+    ASSERT_GE(std::count_if(first.begin(), first.end(), [](const auto& e) { return e.first.starts_with("RPT-2026-"); }), 1);
+    waitIntoTheNextSecond();
+    const std::map<std::string, Json> after = listed();
+    for (const auto& [code, files] : first) {
+        ASSERT_TRUE(after.contains(code)) << code;
+        const Json& document = after.at(code);
+        const QByteArray pdf = download(document, "pdf").body;
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << code;
+        EXPECT_EQ(pdf, files.first) << code;
+        EXPECT_EQ(download(document, "docx").body, files.second) << code;
+        EXPECT_EQ(before.at(code)["versions"][0]["version_hash"], document["versions"][0]["version_hash"]) << code;
+        EXPECT_EQ(document["versions"][0]["version_hash"],
+                  QCryptographicHash::hash(pdf, QCryptographicHash::Sha256).toHex().toStdString())
+            << code;
+    }
 }
 
 TEST_F(IssuedDocuments, DemoDocumentsOfOtherTypesAndStatesAreServedToo) {

@@ -112,4 +112,10 @@ void setProcessingStatus(SandboxServer& server, const QString& requestId, const 
 
 QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
+bool isOverdueAt(const Json& test, const QDateTime& now) {
+    const QDateTime due = QDateTime::fromString(readString(test, "due_at"), Qt::ISODateWithMs);
+    const QString status = readString(test, "status");
+    return due.isValid() && due < now && status != QLatin1String("COMPLETED") && status != QLatin1String("CANCELLED");
+}
+
 }  // namespace nuvra::sandbox::laboratory

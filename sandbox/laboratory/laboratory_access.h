@@ -5,6 +5,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_forward.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,9 @@ QString custodyHash(const QString& previousHash, const Json& entryWithoutHash);
 void mirrorIntoRequest(SandboxServer& server, const QString& requestId, const char* listKey, const Json& document);
 // Sets the request's processing status.
 void setProcessingStatus(SandboxServer& server, const QString& requestId, const QString& status);
+
+// A test past its due time that is neither completed nor cancelled.
+bool isOverdueAt(const Json& test, const QDateTime& now);
 
 QString newUuid();
 

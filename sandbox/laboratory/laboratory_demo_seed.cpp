@@ -2,6 +2,7 @@
 
 #include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_history_seed.h"
 #include "sandbox/laboratory/laboratory_visit_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
@@ -81,7 +82,7 @@ constexpr DemoTestName kDemoTestNames[] = {
     {"AGG-GRAD", "Aggregate grading", "تدرج الركام"},
 };
 
-Json requestOf(const DemoRequest& demo) {
+Json requestOf(const DemoRequest& demo, const QString& createdAt) {
     Json items = Json::array();
     Json tests = Json::array();
     const DemoTestName kinds[] = {kDemoTestNames[0], kDemoTestNames[1]};
@@ -127,7 +128,7 @@ Json requestOf(const DemoRequest& demo) {
             {"collection_tasks", Json::array()},
             {"attachments", Json::array()},
             {"print_token", std::string("IDV-REQ-") + (demo.id + 28)},
-            {"created_at", "2026-03-01T08:15:00Z"}};
+            {"created_at", toStdString(createdAt)}};
 }
 
 // Tasks of the field-collected request that stand at the later steps of
@@ -229,8 +230,13 @@ void put(ResourceStore& store, const char* collection, const std::string& id, co
 void seedLaboratoryDemo(SandboxServer& server) {
     ResourceStore& store = server.resources();
     if (store.find(QLatin1String(kRequests), QLatin1String(kDemo[0].id), ResourceScope{})) return;
+    // Written first, the finished work lists after the demo's open requests,
+    // which are this morning's work.
+    seedLaboratoryHistory(server);
+    const QString openedAt =
+        QDateTime::fromString(store.timestampNow(), Qt::ISODateWithMs).addSecs(-3600).toUTC().toString(Qt::ISODate);
     for (const DemoRequest& demo : kDemo) {
-        Json request = requestOf(demo);
+        Json request = requestOf(demo, openedAt);
         if (demo.field) {
             const Json task{{"uuid", "task-" + std::string(demo.id)},
                             {"task_number", "CT-0001"},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -65,9 +67,29 @@ TEST_F(LaboratoryExecutionStandIn, CountsIgnoreTheTabSoEveryLabelAgrees) {
     EXPECT_EQ(overdue["count"], overdue["overdue_count"]);
     for (const char* status : {"WAITING_SAMPLE", "READY_FOR_EXECUTION", "IN_PROGRESS", "COMPLETED", "CANCELLED"})
         EXPECT_GE(all["status_counts"].value(status, 0), 1) << status;
+    // The search keeps the tests of that name and counts only them, finished ones included.
+    QStringList named;
+    std::map<std::string, qint64> namedCounts;
+    for (qint64 number = 1; number <= all["total_pages"].get<qint64>(); ++number) {
+        const Json next = page({{"page", QString::number(number)}});
+        for (const Json& t : next["results"]) {
+            if (!QString::fromStdString(t.value("test_name_en", std::string()))
+                     .contains(QStringLiteral("core compressive"), Qt::CaseInsensitive))
+                continue;
+            named << QString::fromStdString(t.value("uuid", std::string()));
+            const std::string status = t.value("status", std::string());
+            namedCounts[status] += 1;
+        }
+    }
     const Json searched = page({{"search", "core compressive"}});
-    EXPECT_EQ(ids(searched), QStringList{kSevenSamples});
-    EXPECT_EQ(searched["status_counts"], Json({{"READY_FOR_EXECUTION", 1}}));
+    EXPECT_TRUE(named.contains(kSevenSamples));
+    QStringList found = ids(searched);
+    found.sort();
+    named.sort();
+    EXPECT_EQ(found, named);
+    const auto searchedCounts = searched["status_counts"].get<std::map<std::string, qint64>>();
+    EXPECT_EQ(searchedCounts, namedCounts);
+    EXPECT_EQ(searched["status_counts"]["READY_FOR_EXECUTION"], 1);
     EXPECT_EQ(page({{"search", "100%_"}})["count"], 0);
 }
 

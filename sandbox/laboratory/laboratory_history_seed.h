@@ -4,12 +4,11 @@
 
 namespace nuvra::sandbox::laboratory {
 
-// Finished work of the demo laboratory's last 90 days, kept for its reports:
-// one record per test with the moments of its request, sample and result.
-inline constexpr char kHistory[] = "laboratory_history";
-
-// The history once, relative to the moment of seeding: a few tests a day over
-// eleven test codes, some late against their due time, some samples rejected.
+// Finished work of the demo laboratory's last 90 days, relative to the moment
+// of seeding, once: completed requests and requests cancelled when their
+// sample was rejected, each with its sample and test as rows of their own, so
+// the lists show every record the reports count. A few a day over eleven test
+// codes, some late against their due time.
 void seedLaboratoryHistory(SandboxServer& server);
 
 }  // namespace nuvra::sandbox::laboratory

@@ -5,7 +5,6 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
-#include "sandbox/laboratory/laboratory_history_seed.h"
 #include "sandbox/laboratory/laboratory_report_placeholders.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
 #include "sandbox/laboratory/laboratory_stage_performance.h"
@@ -70,7 +69,7 @@ Json percentOf(qint64 part, qint64 whole) { return whole == 0 ? Json(nullptr) : 
 
 class ReportingStandIn {
 public:
-    explicit ReportingStandIn(SandboxServer& server) : server_(server) { seedLaboratoryHistory(server_); }
+    explicit ReportingStandIn(SandboxServer& server) : server_(server) {}
 
     HttpReply templateFields(const Caller& caller, const QString& versionId) const {
         requireRight(server_, caller, caller.facility, "laboratory.report.template");
@@ -249,22 +248,17 @@ public:
         std::vector<Json> testDocuments;
         for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
             tests[readString(row.document, "status")] += 1;
-            const QDateTime due = instant(row.document, "due_at");
-            if (due.isValid() && due < now && readString(row.document, "status") != QLatin1String("COMPLETED")) ++overdue;
+            if (isOverdueAt(row.document, now)) ++overdue;
+            // Finished work carries every moment of its way.
+            addHours(acceptanceToMeasurement, row.document, "accepted_at", "measured_at");
+            addHours(scheduledToMeasurement, row.document, "scheduled_at", "measured_at");
+            addHours(entryToVerification, row.document, "measured_at", "verified_at");
             testDocuments.push_back(row.document);
         }
         QMap<QString, qint64> results;
         for (const ResourceRow& row : rowsIn(server_, kResultSets, scope)) {
             results[readString(row.document, "status")] += 1;
             addHours(entryToVerification, row.document, "entered_at", "verified_at");
-        }
-        // The finished work of earlier weeks carries every moment of its way.
-        for (const ResourceRow& row : rowsIn(server_, kHistory, scope)) {
-            addHours(collectionToReception, row.document, "collected_at", "received_at");
-            addHours(receptionToAcceptance, row.document, "received_at", "accepted_at");
-            addHours(acceptanceToMeasurement, row.document, "accepted_at", "measured_at");
-            addHours(scheduledToMeasurement, row.document, "scheduled_at", "measured_at");
-            addHours(entryToVerification, row.document, "measured_at", "verified_at");
         }
         const qint64 current = countCreatedBetween(scope, now.addDays(-7), now);
         const qint64 previous = countCreatedBetween(scope, now.addDays(-14), now.addDays(-7));
@@ -384,20 +378,6 @@ private:
             if (!chosen(test, readString(test, "laboratory_test_code"))) continue;
             if (inRange(test, "created_at")) statuses[readString(test, "status")] += 1;
             if (readString(test, "status") == QLatin1String("COMPLETED") && inRange(test, "completed_at")) countCompleted(test);
-        }
-        for (const ResourceRow& row : rowsIn(server_, kHistory, scope)) {
-            const Json& record = row.document;
-            if (!filters.project.isEmpty() && readString(record, "project_name") != filters.project) continue;
-            if (!filters.code.isEmpty() && readString(record, "laboratory_test_code") != filters.code) continue;
-            if (inRange(record, "created_at")) period.requestTimes.push_back(instant(record, "created_at"));
-            if (inRange(record, "received_at")) {
-                period.receptionTimes.push_back(instant(record, "received_at"));
-                ++sampleCount;
-                if (readString(record, "sample_status") == QLatin1String("REJECTED")) ++rejected;
-            }
-            if (inRange(record, "created_at")) statuses[readString(record, "status")] += 1;
-            if (readString(record, "status") == QLatin1String("COMPLETED") && inRange(record, "completed_at"))
-                countCompleted(record);
         }
         for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
             period.distribution.push_back({{"status", toStdString(it.key())}, {"count", it.value()}});

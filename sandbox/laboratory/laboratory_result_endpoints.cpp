@@ -402,9 +402,7 @@ private:
     }
 
     bool isOverdue(const Json& test) const {
-        const QDateTime due = QDateTime::fromString(readString(test, "due_at"), Qt::ISODateWithMs);
-        const QDateTime now = QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs);
-        return due.isValid() && due < now && readString(test, "status") != QLatin1String("COMPLETED");
+        return isOverdueAt(test, QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs));
     }
 
     static void requireInProgress(const Json& test) {
@@ -551,7 +549,7 @@ private:
                       {"request_number", set.document.value("request_number", "")},
                       {"test_code", set.document.value("laboratory_test_code", "")},
                       {"issued_at", toStdString(server_.resources().timestampNow())}};
-        insertRow(server_, kDocuments, caller, set.facility, document);
+        insertIssuedDocument(server_, caller, set.facility, document);
         Json updated = set.document;
         updated["document_uuid"] = document.at("uuid");
         updated["document_code"] = document.at("document_number");

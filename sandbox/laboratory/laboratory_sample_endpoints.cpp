@@ -48,6 +48,12 @@ QDateTime instantOf(const QString& text) {
     return at.toLocalTime();
 }
 
+// The moment the list dates a sample by: its reception, else its collection.
+QDateTime datedAt(const Json& sample) {
+    const QString received = readString(sample, "received_at");
+    return instantOf(received.isEmpty() ? readString(sample, "collected_at") : received);
+}
+
 // A date bound of the list: local time, the fraction cut to milliseconds.
 std::optional<QDateTime> boundOf(const std::optional<QString>& text) {
     if (!text || text->isEmpty()) return std::nullopt;
@@ -74,9 +80,7 @@ public:
             if (!requestUuid.isEmpty() && readString(s, "request_uuid") != requestUuid) continue;
             if (!stage.isEmpty() && !hasStage(s, stage)) continue;
             if (from || to) {
-                const QString date =
-                    readString(s, "received_at").isEmpty() ? readString(s, "collected_at") : readString(s, "received_at");
-                const QDateTime at = instantOf(date);
+                const QDateTime at = datedAt(s);
                 if (!at.isValid() || (from && at < *from) || (to && at > *to)) continue;
             }
             if (!search.isEmpty() && !readString(s, "barcode").toLower().contains(search) &&
@@ -86,6 +90,12 @@ public:
             }
             matching.push_back(s);
         }
+        // Newest first, so the finished work of earlier months follows today's; undated samples last.
+        std::stable_sort(matching.begin(), matching.end(), [](const Json& a, const Json& b) {
+            const QDateTime left = datedAt(a);
+            const QDateTime right = datedAt(b);
+            return left.isValid() && (!right.isValid() || left > right);
+        });
         const auto page = request.queryValue(QStringLiteral("page"));
         if (!page) return HttpReply::envelope(matching);
         return HttpReply::envelope(
@@ -441,6 +451,11 @@ private:
 
     void saveTest(const ResourceRow& row, const Json& test) const { saveTestAndFollowSamples(server_, row, test); }
 
+    // Finished work is seeded with rows of its own.
+    bool hasRow(const char* collection, const Json& document) const {
+        return server_.resources().find(QLatin1String(collection), readString(document, "uuid"), ResourceScope{}).has_value();
+    }
+
     // The seeded requests' samples and tests as rows of their own, with a
     // custody chain this stand-in computes.
     void seed() {
@@ -456,11 +471,13 @@ private:
         for (const ResourceRow& request : rowsIn(server_, kRequests, ResourceScope{})) {
             Json document = request.document;
             for (Json& test : document["tests"]) {
+                if (hasRow(kTests, test)) continue;
                 test["request_uuid"] = request.id.toStdString();
                 test["created_at"] = document.value("created_at", "");
                 insertRow(server_, kTests, system, request.facility, test);
             }
             for (Json& sample : document["samples"]) {
+                if (hasRow(kSamples, sample)) continue;
                 sample["custody_logs"] = Json::array();
                 sample["status"] = "COLLECTED";
                 Json accepted = sample;

@@ -455,7 +455,16 @@ TEST_F(LaboratoryWorkStandIn, TestPagesCountAndOrderOnTheServer) {
     const Json page = data(client.get(kLab + "tests/?page=1&page_size=3&ordering=-request_number"));
     EXPECT_EQ(page["page_size"], 3);
     EXPECT_EQ(page["results"].size(), 3u);
-    EXPECT_EQ(text(page["results"][0], "request_number"), "LAB-2026-0008");
+    // The first page opens with the highest request number of every page.
+    std::string highest;
+    for (qint64 number = 1, pages = 1; number <= pages; ++number) {
+        const Json next = data(client.get(kLab + "tests/?page_size=200&page=" + QString::number(number)));
+        pages = next["total_pages"].get<qint64>();
+        for (const Json& test : next["results"]) highest = std::max(highest, text(test, "request_number"));
+    }
+    EXPECT_EQ(text(page["results"][0], "request_number"), highest);
+    EXPECT_GE(text(page["results"][0], "request_number"), text(page["results"][1], "request_number"));
+    EXPECT_GE(text(page["results"][1], "request_number"), text(page["results"][2], "request_number"));
     EXPECT_GE(page["status_counts"]["IN_PROGRESS"].get<int>(), 1);
     EXPECT_GE(page["overdue_count"].get<int>(), 1);
     const Json overdue = data(client.get(kLab + "tests/?page=1&page_size=50&overdue=true"));

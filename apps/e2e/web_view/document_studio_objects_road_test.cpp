@@ -1,14 +1,12 @@
 // The laboratory administrator's objects on the studio's real canvas, in the
 // running program against the stand-in: the demo template opened from the
 // library; a single field, a KPI card, a field group and a table inserted
-// through their dialogs, a line chart and a pie chart through the chart dialog
+// through their dialogs, a line chart, a pie chart and bars lying down through the chart dialog
 // with its options; saved, reopened from the library with every object still
 // bound and drawn (the charts in their chosen colours), and the report
-// generated with both charts drawn as such.
+// generated with the charts drawn as such.
 
-#include "apps/e2e/document_studio_road_steps.h"
-#include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
-#include "nuvra_documents/src/runtime/document_studio_controller.h"
+#include "apps/e2e/web_view/document_studio_web_road.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
@@ -113,32 +111,8 @@ struct ChartAsked {
     QColor first;
 };
 
-class DocumentStudioWebRoad : public DocumentStudioSteps {
+class DocumentStudioObjectsRoad : public DocumentStudioWebRoad {
 protected:
-    DocumentStudioWebRoad() : DocumentStudioSteps(OpenedFiles::kept, "document_studio/web_view") {}
-
-    void SetUp() override {
-        // The canvas the client program's build put beside it (this program runs from another folder).
-        qputenv("NUVRA_DOCUMENT_STUDIO_DEV", "1");
-        qputenv("DOCUMENT_STUDIO_DIR", (qEnvironmentVariable("NUVRA_RUNTIME_DIR") + "/data/assets/document-studio").toUtf8());
-        DocumentStudioSteps::SetUp();
-    }
-    void TearDown() override {
-        DocumentStudioSteps::TearDown();
-        qunsetenv("NUVRA_DOCUMENT_STUDIO_DEV");
-        qunsetenv("DOCUMENT_STUDIO_DIR");
-    }
-
-    std::size_t canvasesMade() const override { return 0; }
-    bool documentOnNewCanvas(PlatformDocumentStudioPage* page, std::size_t) const override {
-        return page->runtime() && page->runtime()->studio->state().status == documents::DocumentStudioStatus::ready;
-    }
-
-    static QWebEnginePage* webPage(PlatformDocumentStudioPage* page) {
-        auto* host = page->findChild<documents::DocumentStudioHostView*>();
-        return host ? nuvra::testing::webEngineView(*host)->page() : nullptr;
-    }
-
     // What the canvas shows of a report object, read with a script: `expression` over `object`.
     static QString shown(PlatformDocumentStudioPage* page, const QString& objectId, const QString& expression) {
         return nuvra::testing::evaluate(
@@ -237,7 +211,7 @@ protected:
     }
 };
 
-TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
+TEST_F(DocumentStudioObjectsRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
     QString uuid;
     PlatformDocumentStudioPage* page = openMonthlyAs("lab.admin@demo.nuvra.local", "en", uuid);
     ASSERT_NE(page, nullptr);
@@ -276,6 +250,8 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
          QColor(0x8e, 0x24, 0xaa)},
         {QStringLiteral("PIE"), QStringLiteral("Samples as shares"), QStringLiteral("#00897b, #f4511e, #3949ab"),
          QColor(0x00, 0x89, 0x7b)},
+        {QStringLiteral("BAR_HORIZONTAL"), QStringLiteral("Samples lying down"), QStringLiteral("#c0ca33, #5e35b1"),
+         QColor(0xc0, 0xca, 0x33)},
     };
     QStringList ids;
     for (const ChartAsked& chart : charts) {
@@ -283,7 +259,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
         ASSERT_FALSE(id.isEmpty()) << chart.type.toStdString();
         ids << id;
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < int(std::size(charts)); ++i)
         ASSERT_TRUE(waitUntil([&] { return shown(page, ids[i], "object.querySelector('img') !== null") == u"true"; }, 20s))
             << "the canvas draws " << ids[i].toStdString();
 
@@ -294,13 +270,10 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
     ASSERT_TRUE(waitUntil([&] { return workspace.state().revision > savingFrom; }, 30s)) << "the save is acknowledged";
     ASSERT_TRUE(waitUntil([&] { return !page->holdsUnsavedWork(); }, 10s));
 
-    // Reopened from the library: both charts bound to their query and drawn in their colours.
-    openLaboratoryEntry("platform.reporting.library");
+    // Reopened from the library: the charts bound to their query and drawn in their colours.
+    PlatformDocumentStudioPage* reopened = reopenMonthly(uuid);
     if (HasFatalFailure()) return;
-    QString reopenedUuid;
-    PlatformDocumentStudioPage* reopened = openMonthlyInStudio(reopenedUuid);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopenedUuid, uuid);
     const reporting::DocumentDataBindingController& reread = *reopened->runtime()->binding;
     for (const QString& id : queryOf.keys()) {
         std::optional<documents::DocumentStudioReportBinding> kept;
@@ -321,7 +294,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
     QTest::qWait(800);
     nuvra::testing::saveScreenshot(reopened->window(), QStringLiteral("document_studio"),
                                    QStringLiteral("web_view_road_reopened_objects"));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < int(std::size(charts)); ++i) {
         SCOPED_TRACE(charts[i].type.toStdString());
         std::optional<documents::DocumentStudioReportBinding> kept;
         ASSERT_TRUE(waitUntil(
@@ -338,7 +311,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
         // Its options in the canvas's drawing: the legend and the value labels besides the colours.
         const QString drawing = shown(reopened, ids[i], "decodeURIComponent(object.querySelector('img').src)");
         EXPECT_TRUE(drawing.contains(QStringLiteral("nv-chart-legend"))) << drawing.left(300).toStdString();
-        if (charts[i].type == u"LINE") {
+        if (charts[i].type != u"PIE") {
             EXPECT_TRUE(drawing.contains(QStringLiteral("nv-chart-value"))) << "the value labels";
         }
         EXPECT_TRUE(drawing.contains(charts[i].palette.section(u',', 0, 0), Qt::CaseInsensitive));
@@ -346,7 +319,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
         EXPECT_GT(pictureOf(reopened, ids[i], charts[i].first, shot.c_str()), 200) << "the palette's colour on the canvas";
     }
 
-    // Generated: the PDF draws the line and the pie in their palettes, with their legends and values.
+    // Generated: the PDF draws the line, the pie and the bars in their palettes, with their legends and values.
     reopened->generateDocument();
     ASSERT_TRUE(waitAnsweringInputs([&] { return !opener->openedFiles.empty(); }, 60s)) << "the generated PDF is opened";
     const QByteArray pdf = newestOpenedFile();

@@ -22,6 +22,7 @@ import { isRightToLeft, textsFor } from '../texts.js';
 import { PageLayer } from './page_layer.js';
 import { Panes } from './panes.js';
 import { decorationPlugin } from './decorations.js';
+import { caretOnPagePress } from './page_press.js';
 
 const editingKeys = keymap({
   'Mod-b': toggleMark(schema.marks.bold),
@@ -78,6 +79,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
     });
   }
   layer.attachViews(views);
+  caretOnPagePress({ stage: layer.stage, views, mounts: layer.mounts, studio });
   // The ribbon's copy, cut and paste reach the system clipboard through the
   // focused editor's own clipboard handling (the host allows script access).
   studio.systemClipboard = {
@@ -129,7 +131,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
     if (event.target instanceof Element && event.target.closest('a')) event.preventDefault();
   });
 
-  const handlers = createHandlers(studio, { assetHash, print: () => window.print(), reportObjects });
+  const handlers = createHandlers(studio, { assetHash, print: () => window.print(), reportObjects, changes: events });
   layer.update();
   return {
     dispatch: createDispatcher({ session, send, handlers, afterReply: reportObjects.flush }),

@@ -3,6 +3,7 @@
 // page by spacer decorations, copies of header and footer on every page,
 // page numbers and the watermark, zoom, the ruler and the print styles.
 import { contentBox, pageNumberText, pageSize, pageStarts, resolveLayout } from '../layout.js';
+import { paragraphLines } from './paragraph_lines.js';
 
 // The space between pages on screen; print sets --nv-page-gap to 0, so pages
 // and spacers (written with the variable) meet the printer's pages exactly.
@@ -122,15 +123,23 @@ export class PageLayer {
     const { layout, size, box, paging } = this.geometry;
     const view = this.views.main;
     const blocks = [];
+    const zoom = this.studio.view.zoom;
+    const inPages = paging && layout.columns.count === 1;
     view.state.doc.forEach((node, offset) => {
       const dom = view.nodeDOM(offset);
       // Unscaled and unrounded, so rounding does not creep down the pages.
-      const height = dom instanceof HTMLElement ? dom.getBoundingClientRect().height / this.studio.view.zoom : 0;
+      const height = dom instanceof HTMLElement ? dom.getBoundingClientRect().height / zoom : 0;
+      // A paragraph taller than a page goes on over the next pages at its lines.
+      if (inPages && node.isTextblock && height > box.height) {
+        // Each line's position is looked for only where a page begins.
+        blocks.push(...paragraphLines(view, node, offset, zoom));
+        return;
+      }
       blocks.push({ pos: offset, height, forcedBreak: node.type.name === 'page_break' });
     });
     let spacers = [];
     let count = 1;
-    if (paging && layout.columns.count === 1) {
+    if (inPages) {
       const starts = pageStarts(blocks, box.height);
       count = starts.length + 1;
       let used = 0;

@@ -12,6 +12,12 @@ DocumentStudioChartPreview::DocumentStudioChartPreview(QWidget* parent) : QWidge
     setMinimumSize(kGlyphSize, kGlyphSize);
 }
 
+void DocumentStudioChartPreview::setGlyph(const QString& icon) {
+    if (glyph_ == icon) return;
+    glyph_ = icon;
+    update();
+}
+
 QRect DocumentStudioChartPreview::glyphRect(const QRect& area) {
     QRect glyph(0, 0, kGlyphSize, kGlyphSize);
     glyph.moveCenter(area.center());
@@ -21,7 +27,7 @@ QRect DocumentStudioChartPreview::glyphRect(const QRect& area) {
 void DocumentStudioChartPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    design::paintIcon(painter, QRectF(glyphRect(rect())), QStringLiteral("insert_chart"), design::controlThemeFor(this).outline);
+    design::paintIcon(painter, QRectF(glyphRect(rect())), glyph_, design::controlThemeFor(this).outline);
 }
 
 }  // namespace nuvra::documents

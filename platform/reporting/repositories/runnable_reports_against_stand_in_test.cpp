@@ -4,6 +4,8 @@
 #include "testing/run_task.h"
 
 #include <QCryptographicHash>
+#include <QThread>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,8 @@ TEST_F(RunnableReportsAgainstStandIn, IssuedDocumentsListAndDownload) {
         }
         if (document.documentType != u"LAB_TEST_REPORT" || !document.isLocked()) continue;
         lockedReport = true;
+        // Into the next second, where a PDF drawn again would differ from the one listed.
+        QThread::msleep(1000 - QTime::currentTime().msec() + 20);
         const QByteArray pdf = runTask(repository->downloadDmsDocument(document.uuid, true));
         EXPECT_EQ(QString::fromLatin1(QCryptographicHash::hash(pdf, QCryptographicHash::Sha256).toHex()), document.versionHash);
         EXPECT_FALSE(runTask(repository->downloadDmsDocument(document.uuid, false)).isEmpty());

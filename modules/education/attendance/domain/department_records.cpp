@@ -112,7 +112,8 @@ using ImportResult = StudentImportResult;
 constexpr auto kImportResultFields =
     jsonFields(jsonField("created_students", &ImportResult::createdStudents, rule::integer),
                jsonField("enrolled_students", &ImportResult::enrolledStudents, rule::integer),
-               jsonField("students", &ImportResult::students, rule::records<ImportedStudentToken>));
+               jsonField("students", &ImportResult::students, rule::records<ImportedStudentToken>),
+               jsonField("repeated", &ImportResult::repeated, rule::flag));
 
 using Kpis = DepartmentKpis;
 constexpr auto kKpiFields = jsonFields(jsonField("total_students", &Kpis::totalStudents, rule::integer),

@@ -168,6 +168,9 @@ struct StudentImportResult {
     qint64 createdStudents = 0;
     qint64 enrolledStudents = 0;
     QList<ImportedStudentToken> students;
+    // The same workbook went into the same group a moment before (a retry):
+    // nothing was imported again, and the answer is that import's.
+    bool repeated = false;
 
     static StudentImportResult fromJson(const Json& json);
 };

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ TEST_F(LabSampleIntakeStandInTest, DirectIntakeRegistersSamplesThroughTheWorkspa
     EXPECT_FALSE(workspace.allocationSection()->isVisibleTo(&workspace));
     EXPECT_FALSE(workspace.reviewSection()->isVisibleTo(&workspace));
 
-    const size_t before = samplesOf(kApprovedRequest).size();
+    QSet<QString> before;
+    for (const LabSampleDTO& sample : samplesOf(kApprovedRequest)) before.insert(sample.barcode);
     chooseRequest(workspace, kApprovedRequest);
     EXPECT_TRUE(workspace.countSection()->isVisibleTo(&workspace));
     EXPECT_TRUE(workspace.reviewBeside());
@@ -128,11 +130,16 @@ TEST_F(LabSampleIntakeStandInTest, DirectIntakeRegistersSamplesThroughTheWorkspa
     workspace.footer()->saveOnlyButton()->params().onPressed();
     ASSERT_TRUE(waitUntil([&] { return shell->state().activePageId() != QLatin1String("lab.samples.intake"); },
                           std::chrono::seconds(10)));
-    const std::vector<LabSampleDTO> after = samplesOf(kApprovedRequest);
-    ASSERT_EQ(after.size(), before + 3);
-    EXPECT_TRUE(after.back().barcode.startsWith(QStringLiteral("LAB-2026-0003-S")));
-    EXPECT_EQ(after.back().sampleTypeCode, "SAMPLE");
-    EXPECT_EQ(after.back().containerTypeCode, "STANDARD");
+    std::vector<LabSampleDTO> added;
+    for (const LabSampleDTO& sample : samplesOf(kApprovedRequest)) {
+        if (!before.contains(sample.barcode)) added.push_back(sample);
+    }
+    ASSERT_EQ(added.size(), 3u);
+    for (const LabSampleDTO& sample : added) {
+        EXPECT_TRUE(sample.barcode.startsWith(QStringLiteral("LAB-2026-0003-S"))) << sample.barcode.toStdString();
+        EXPECT_EQ(sample.sampleTypeCode, "SAMPLE");
+        EXPECT_EQ(sample.containerTypeCode, "STANDARD");
+    }
 }
 
 TEST_F(LabSampleIntakeStandInTest, FieldReceptionRegistersTheTasksSamples) {

@@ -157,11 +157,13 @@ LabAnalyticsCards::LabAnalyticsCards(QWidget* owner) : QObject(owner), owner_(ow
     donut.centerLabel = QStringLiteral("Total");
     donut_ = new NuvraDonutChart(donut, owner);
     donut_->setObjectName(QStringLiteral("analytics_status_chart"));
-    cards_.insert(QStringLiteral("status_distribution"), chartCard("analytics_status_distribution", donut_));
+    statusBody_ = chartBody(donut_, statusEmpty_);
+    cards_.insert(QStringLiteral("status_distribution"), chartCard("analytics_status_distribution", statusBody_));
 
     bars_ = new NuvraBarChart({}, owner);
     bars_->setObjectName(QStringLiteral("analytics_throughput_chart"));
-    cards_.insert(QStringLiteral("test_throughput"), chartCard("analytics_test_throughput", bars_));
+    throughputBody_ = chartBody(bars_, throughputEmpty_);
+    cards_.insert(QStringLiteral("test_throughput"), chartCard("analytics_test_throughput", throughputBody_));
 
     topTests_ = new QWidget(owner);
     topTests_->setObjectName(QStringLiteral("analytics_top_tests_rows"));
@@ -232,16 +234,7 @@ void LabAnalyticsCards::show(const LabAnalyticsCardsView& view) {
     view_ = view;
     tiles_->show(view.snapshot);
     drawVolume();
-    QList<NuvraBarDatum> slices;
-    const auto& statuses = view.snapshot.statusDistribution;
-    for (size_t i = 0; i < statuses.size(); ++i) {
-        slices.append({cardText(QStringLiteral("analytics_status_") + statuses[i].status.toLower()), double(statuses[i].count),
-                       view.palette.getStatusColor(statuses[i].status, int(i))});
-    }
-    NuvraDonutChartParams donut = donut_->params();
-    donut.data = makeChartList(slices);
-    donut.title = cardText(QStringLiteral("analytics_status_distribution"));
-    donut_->setParams(donut);
+    drawStatuses();
     QList<NuvraBarDatum> throughput;
     const auto& tests = view.snapshot.testPerformance;
     for (size_t i = 0; i < tests.size() && i < kShownTests; ++i)
@@ -253,6 +246,7 @@ void LabAnalyticsCards::show(const LabAnalyticsCardsView& view) {
     bars.title = cardText(QStringLiteral("analytics_test_throughput"));
     bars.height = 240;
     bars_->setParams(bars);
+    showNoDataInstead(bars_, throughputEmpty_, throughput.isEmpty(), "analytics_no_top_tests");
     drawTopTests();
 }
 
@@ -293,15 +287,53 @@ void LabAnalyticsCards::drawVolume() {
     volumeBox_->addWidget(volumeChart_);
 }
 
+QWidget* LabAnalyticsCards::noDataState(const char* messageKey, QWidget* parent) const {
+    NuvraEmptyStateParams empty;
+    empty.title = cardText(QStringLiteral("analytics_no_data"));
+    empty.message = cardText(QString::fromLatin1(messageKey));
+    empty.icon = QStringLiteral("query_stats");
+    return new NuvraEmptyState(empty, parent);
+}
+
+void LabAnalyticsCards::drawStatuses() {
+    QList<NuvraBarDatum> slices;
+    double total = 0;
+    const auto& statuses = view_->snapshot.statusDistribution;
+    for (size_t i = 0; i < statuses.size(); ++i) {
+        slices.append({cardText(QStringLiteral("analytics_status_") + statuses[i].status.toLower()), double(statuses[i].count),
+                       view_->palette.getStatusColor(statuses[i].status, int(i))});
+        total += double(std::max<qint64>(0, statuses[i].count));
+    }
+    NuvraDonutChartParams donut = donut_->params();
+    donut.data = makeChartList(slices);
+    donut.title = cardText(QStringLiteral("analytics_status_distribution"));
+    donut_->setParams(donut);
+    showNoDataInstead(donut_, statusEmpty_, total <= 0, "analytics_no_status_data");
+}
+
+QWidget* LabAnalyticsCards::chartBody(QWidget* chart, QVBoxLayout*& emptyPlace) {
+    auto* body = new QWidget(owner_);
+    auto* column = design::flushColumn(body);
+    chart->setParent(body);
+    column->addWidget(chart);
+    emptyPlace = new QVBoxLayout;
+    emptyPlace->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(emptyPlace);
+    return body;
+}
+
+// A chart of nothing draws nothing: its card says so instead.
+void LabAnalyticsCards::showNoDataInstead(QWidget* chart, QVBoxLayout* emptyPlace, bool nothing, const char* messageKey) {
+    chart->setVisible(!nothing);
+    design::clearLayout(emptyPlace);
+    if (nothing) emptyPlace->addWidget(noDataState(messageKey, chart->parentWidget()));
+}
+
 void LabAnalyticsCards::drawTopTests() {
     design::clearLayout(topRows_);
     const auto& tests = view_->snapshot.testPerformance;
     if (tests.empty()) {
-        NuvraEmptyStateParams empty;
-        empty.title = cardText(QStringLiteral("analytics_no_data"));
-        empty.message = empty.title;
-        empty.icon = QStringLiteral("query_stats");
-        topRows_->addWidget(new NuvraEmptyState(empty, topTests_));
+        topRows_->addWidget(noDataState("analytics_no_top_tests", topTests_));
         return;
     }
     const QString language = PlatformLocalizationEngine::currentLanguage();

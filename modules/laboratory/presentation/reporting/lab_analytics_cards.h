@@ -64,6 +64,9 @@ public:
     void setVolumeMode(LabVolumeChartMode mode);
     QWidget* volumeChart() const { return volumeChart_; }
     design::NuvraDonutChart* statusChart() const { return donut_; }
+    // Hold their chart, or in its place what an answer without its figures means.
+    QWidget* statusBody() const { return statusBody_; }
+    QWidget* throughputBody() const { return throughputBody_; }
     design::NuvraBarChart* throughputChart() const { return bars_; }
     QWidget* topTestsBody() const { return topTests_; }
 
@@ -71,7 +74,12 @@ private:
     QWidget* chartCard(const char* titleKey, QWidget* body, QWidget* action = nullptr);
     QWidget* modeSwitch();
     void drawVolume();
+    void drawStatuses();
     void drawTopTests();
+    QWidget* noDataState(const char* messageKey, QWidget* parent) const;
+    // A body holding `chart` above the place its empty state takes.
+    QWidget* chartBody(QWidget* chart, QVBoxLayout*& emptyPlace);
+    void showNoDataInstead(QWidget* chart, QVBoxLayout* emptyPlace, bool nothing, const char* messageKey);
     void restyleModeButtons();
 
     QWidget* owner_;
@@ -82,7 +90,11 @@ private:
     design::NuvraIconButton* areaButton_ = nullptr;
     design::NuvraIconButton* barButton_ = nullptr;
     design::NuvraDonutChart* donut_;
+    QWidget* statusBody_;
+    QVBoxLayout* statusEmpty_;
     design::NuvraBarChart* bars_;
+    QWidget* throughputBody_;
+    QVBoxLayout* throughputEmpty_;
     QWidget* topTests_;
     QVBoxLayout* topRows_;
     LabVolumeChartMode mode_ = LabVolumeChartMode::area;

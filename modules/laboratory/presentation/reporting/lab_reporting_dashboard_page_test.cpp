@@ -10,6 +10,7 @@
 #include "platform/design_system/components/charts/nuvra_analytics_charts.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/network/client_test_support.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
@@ -176,6 +177,46 @@ TEST_F(LabReportingDashboardTest, TilesCardsAndTheirFigures) {
 
     page->resize(900, 900);
     ASSERT_TRUE(testing::waitUntil([&] { return page->rowSlots().size() == 5; }));
+}
+
+// The texts drawn and shown inside a card's body.
+QStringList shownTexts(QWidget* body) {
+    QStringList texts;
+    for (QLabel* label : body->findChildren<QLabel*>())
+        if (label->isVisibleTo(body) && !label->text().isEmpty()) texts << label->text();
+    return texts;
+}
+
+TEST_F(LabReportingDashboardTest, CardsWithNothingToDrawSayWhy) {
+    const auto laboratoryText = [](const char* key) { return nuvra::tr(QString::fromLatin1(key), {}, u"laboratory"); };
+    // No statuses at all, and statuses that count nothing.
+    for (const Json& statuses : {Json::array(), Json::array({{{"status", "in_progress"}, {"count", 0}}})}) {
+        SCOPED_TRACE(statuses.dump());
+        Json empty = answer(0);
+        empty["data"]["status_distribution"] = statuses;
+        empty["data"]["test_performance"] = Json::array();
+        backend.on("POST", kAnalyticsPath).reply(200, empty);
+        auto page = open();
+        ASSERT_TRUE(testing::waitUntil([&] { return !page->isLoading(); }));
+        EXPECT_FALSE(page->cards().statusChart()->isVisibleTo(page->cards().statusBody()));
+        const QStringList status = shownTexts(page->cards().statusBody());
+        EXPECT_TRUE(status.contains(laboratoryText("analytics_no_data"))) << status.join(u'|').toStdString();
+        EXPECT_TRUE(status.contains(laboratoryText("analytics_no_status_data"))) << status.join(u'|').toStdString();
+        for (QWidget* body : {page->cards().topTestsBody(), page->cards().throughputBody()}) {
+            const QStringList tests = shownTexts(body);
+            EXPECT_TRUE(tests.contains(laboratoryText("analytics_no_top_tests"))) << tests.join(u'|').toStdString();
+        }
+        EXPECT_FALSE(page->cards().throughputChart()->isVisibleTo(page->cards().throughputBody()));
+        testing::saveScreenshot(page.get(), QStringLiteral("laboratory/reporting"),
+                                QStringLiteral("analytics_nothing_to_draw_%1").arg(statuses.size()));
+
+        // An answer with statuses draws the donut again, without the empty text.
+        backend.on("POST", kAnalyticsPath).reply(200, answer(5));
+        page->preset(90);
+        ASSERT_TRUE(testing::waitUntil([&] { return !page->isLoading(); }));
+        EXPECT_TRUE(page->cards().statusChart()->isVisibleTo(page->cards().statusBody()));
+        EXPECT_FALSE(shownTexts(page->cards().statusBody()).contains(laboratoryText("analytics_no_status_data")));
+    }
 }
 
 TEST_F(LabReportingDashboardTest, AFailedReloadKeepsTheOldAnswerWithItsOwnPeriodAndSaysSo) {

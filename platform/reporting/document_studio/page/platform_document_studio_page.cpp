@@ -448,6 +448,8 @@ void PlatformDocumentStudioPage::loadDocumentAsset(const QString& reportUuid) {
         // A load that outlived its runtime touches nothing.
         const bool current = page && page->isShown() && page->runtime_ && page->runtime_->generation == generation;
         if (!current) co_return;
+        // What was said about the documents before this one no longer applies.
+        if (!failed) design::NuvraSnackBar::hide(page);
         if (failed) {
             NuvraLogger::error(QStringLiteral("Failed to load document asset ") + id);
             // A canvas that could not start says so itself, and loads the document after its retry.

@@ -1,5 +1,6 @@
 #include "platform/reporting/document_studio/presentation/document_studio_save_coordinator.h"
 
+#include "nuvra_documents/src/contracts/document_studio_validation_exception.h"
 #include "platform/common/async.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/reporting/repositories/reporting_exceptions.h"
@@ -30,7 +31,8 @@ struct FlagScope {
 
 // The message of a failed save that has one of its own: a conflict, a
 // connection lost on the way (no answer at all), or a document larger than
-// the server stores; empty for the others.
+// the server stores (refused here before it is sent, or by the server);
+// empty for the others.
 QString ownMessageOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -39,6 +41,8 @@ QString ownMessageOf(const std::exception_ptr& failure) {
     } catch (const NuvraApiException& error) {
         if (error.error().statusCode == 0) return QStringLiteral("save_connection_lost");
         if (error.error().statusCode == 413) return QStringLiteral("save_too_large");
+    } catch (const documents::DocumentStudioValidationException& invalid) {
+        if (invalid.code() == QLatin1String("PAYLOAD_TOO_LARGE")) return QStringLiteral("save_too_large");
     } catch (...) {
     }
     return {};

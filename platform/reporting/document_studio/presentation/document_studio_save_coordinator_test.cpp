@@ -222,6 +222,20 @@ TEST(StudioSaveCoordinatorTest, ADocumentTooLargeToStoreSaysSoAndKeepsTheEdits) 
     t.coordinator->cancelAutosave();
 }
 
+// A document larger than a saved document holds is refused before it is sent, with the same words.
+TEST(StudioSaveCoordinatorTest, ADocumentTooLargeToSendSaysSoAndSendsNothing) {
+    CoordinatorRig t;
+    std::optional<Json> document = runTask(t.studio.requestSnapshot());
+    ASSERT_TRUE(document.has_value());
+    (*document)["editor"]["value"]["main"].push_back({{"value", std::string(5 * 1024 * 1024 + 1, 'a')}});
+    t.canvas.answer(QStringLiteral("snapshot"), *document);
+    t.markDirty();
+    runTask(t.coordinator->saveCanonicalSnapshot());
+    EXPECT_EQ(t.toasts, QStringList{"save_too_large:error"});
+    EXPECT_EQ(t.patches(), 0u);
+    EXPECT_TRUE(t.studio.state().isDirty);
+}
+
 // While a save waits on its dialog, a second save, a tick and any other
 // studio action do nothing.
 TEST(StudioSaveCoordinatorTest, OneSaveInFlight) {

@@ -8,6 +8,7 @@
 #include "modules/education/attendance/department_runtime.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
+#include "modules/education/attendance/presentation/department/department_timetable_rules.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/attendance_workbook.h"
@@ -170,6 +171,53 @@ TEST_F(DepartmentAgainstStandIn, FaultySheetsAreRefusedRowByRowAndAReImportKeeps
     EXPECT_TRUE(linked[0].isLinked);
 }
 
+TEST_F(DepartmentAgainstStandIn, TheSameWorkbookSentAgainImportsNothingAndAnswersTheCodesItHandedOut) {
+    const QStringList header{QStringLiteral("Student number"), QStringLiteral("Full name")};
+    const QByteArray sheet = studentSheet(header, {{QStringLiteral("AGAIN-1"), QStringLiteral("Aylin Ay")},
+                                                   {QStringLiteral("AGAIN-2"), QStringLiteral("Berk Bal")}});
+    const StudentImportResult first =
+        runTask(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, sheet, QStringLiteral("a.xlsx"), {}));
+    EXPECT_FALSE(first.repeated);
+    EXPECT_EQ(first.createdStudents, 2);
+
+    // The answer was lost: the same workbook into the same group again.
+    const StudentImportResult retry =
+        runTask(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, sheet, QStringLiteral("a.xlsx"), {}));
+    EXPECT_TRUE(retry.repeated);
+    EXPECT_EQ(retry.createdStudents, first.createdStudents) << "the answer is the first import's";
+    ASSERT_EQ(retry.students.size(), first.students.size());
+    for (qsizetype i = 0; i < first.students.size(); ++i) {
+        ASSERT_TRUE(first.students[i].claimCode);
+        EXPECT_EQ(retry.students[i].claimCode, first.students[i].claimCode) << first.students[i].studentNumber.toStdString();
+    }
+    EXPECT_EQ(studentsMatching(QStringLiteral("AGAIN-")).size(), 2) << "nobody was made twice";
+
+    // The code a retry answered claims; answered once more, it is gone, the student linked.
+    const QString studentToken = standIn.signIn(QStringLiteral("newstudent@demo.nuvra.local"), password);
+    ASSERT_FALSE(studentToken.isEmpty());
+    EducationApi student(nuvra::testing::clientOn(QUrl(standIn.origin()), studentToken, nuvra::sandbox::demo::organizationId));
+    runTask(student.claimStudent(QStringLiteral("AGAIN-1"), *retry.students[0].claimCode));
+    const StudentImportResult afterClaim =
+        runTask(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, sheet, QStringLiteral("a.xlsx"), {}));
+    ASSERT_EQ(afterClaim.students.size(), 2);
+    EXPECT_FALSE(afterClaim.students[0].claimCode) << "a claimed code is not shown again";
+    EXPECT_EQ(afterClaim.students[1].claimCode, first.students[1].claimCode);
+}
+
+TEST_F(DepartmentAgainstStandIn, AReImportUnderAnotherNameAnswersTheNameOnRecord) {
+    const QStringList header{QStringLiteral("Student number"), QStringLiteral("Full name")};
+    runTask(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA,
+                                               studentSheet(header, {{QStringLiteral("NAME-1"), QStringLiteral("Cem Can")}}),
+                                               QStringLiteral("n.xlsx"), {}));
+    const StudentImportResult renamed = runTask(service().importGroupStudentsExcel(
+        kHeadFacility, kHeadGroupB, studentSheet(header, {{QStringLiteral("NAME-1"), QStringLiteral("Cemal Canan")}}),
+        QStringLiteral("n2.xlsx"), {}));
+    ASSERT_EQ(renamed.students.size(), 1);
+    const QList<FacilityStudent> stored = studentsMatching(QStringLiteral("NAME-1"));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(renamed.students[0].fullName, stored[0].fullName) << "the codes card names the student as the record does";
+}
+
 TEST_F(DepartmentAgainstStandIn, APreviewNamesRowsByTheirNumbersAndCountsTheFaultsItDoesNotList) {
     const QStringList header{QStringLiteral("Student number"), QStringLiteral("Full name")};
     // Rows 1, 2, 4 and 5: the third is empty and left out of the file.
@@ -199,6 +247,54 @@ TEST_F(DepartmentAgainstStandIn, APreviewNamesRowsByTheirNumbersAndCountsTheFaul
     EXPECT_FALSE(many[0].problems.isEmpty());
     EXPECT_EQ(many[0].unlistedProblems(), 1499 - many[0].problems.size());
     EXPECT_EQ(many[0].problems.last().row, many[0].problems.size() + 2) << "the first faulty rows, in order";
+}
+
+TEST_F(DepartmentAgainstStandIn, TheDemoLecturesSitAtTheTimesOfTheirPeriods) {
+    const QList<ScheduleSlotModel> lectures = runTask(service().facilityTimetable(kHeadFacility, std::nullopt));
+    int checked = 0;
+    for (const ScheduleSlotModel& lecture : lectures) {
+        // Periods outside the four of a day have no heading to agree with.
+        if (lecture.periodNumber < 1 || lecture.periodNumber > 4) continue;
+        ++checked;
+        EXPECT_EQ(lecture.timeRange(), ttPeriodRange(lecture.studyType, lecture.periodNumber))
+            << lecture.sectionCode.toStdString() << " on day " << lecture.dayOfWeek << ", period " << lecture.periodNumber;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(DepartmentAgainstStandIn, EachOverviewFigureIsTheLengthOfTheListItsTileOpens) {
+    const DepartmentKpis kpis = runTask(service().facilityDashboard(kHeadFacility, std::nullopt)).kpis;
+    const QList<FacilityStudent> students = studentsMatching({});
+    const auto countStudents = [&](auto keep) { return qint64(std::ranges::count_if(students, keep)); };
+    EXPECT_EQ(kpis.totalStudents, students.size());
+    EXPECT_EQ(kpis.morningStudents, countStudents([](const FacilityStudent& s) { return s.studyType == u"MORNING"; }));
+    EXPECT_EQ(kpis.eveningStudents, countStudents([](const FacilityStudent& s) { return s.studyType == u"EVENING"; }));
+    EXPECT_EQ(kpis.linkedStudents, countStudents([](const FacilityStudent& s) { return s.isLinked; }));
+    EXPECT_EQ(kpis.unlinkedStudents, countStudents([](const FacilityStudent& s) { return !s.isLinked; }));
+
+    EXPECT_EQ(kpis.totalGroups, runTask(service().facilityGroups(kHeadFacility)).size());
+    EXPECT_EQ(kpis.totalCourses, runTask(service().facilityCourses(kHeadFacility)).size());
+    const QList<AcademicSection> sections = runTask(service().facilitySections(kHeadFacility));
+    EXPECT_EQ(kpis.totalSections, sections.size());
+    EXPECT_EQ(kpis.unassignedSections,
+              std::ranges::count_if(sections, [](const AcademicSection& s) { return s.instructors.isEmpty(); }));
+    EXPECT_EQ(kpis.totalInstructors, runTask(service().facilityInstructors(kHeadFacility)).size());
+
+    // A student counts once, at the worst level of his courses on the alerts tab.
+    std::map<QString, QString> worst;
+    for (const AbsenceAlertItem& alert :
+         runTask(service().facilityAlerts(kHeadFacility, std::nullopt, std::nullopt, std::nullopt))) {
+        QString& level = worst[alert.studentNumber];
+        if (level != u"CRITICAL") level = alert.alertLevel;
+    }
+    const auto atLevel = [&](const char* level) {
+        return qint64(std::ranges::count_if(worst, [&](const auto& entry) { return entry.second == QLatin1String(level); }));
+    };
+    EXPECT_GT(atLevel("CRITICAL") + atLevel("WARNING"), 0) << "the demo has absences to count";
+    EXPECT_EQ(kpis.criticalStudents, atLevel("CRITICAL"));
+    EXPECT_EQ(kpis.warningStudents, atLevel("WARNING"));
+    EXPECT_EQ(kpis.openSessions, runTask(service().facilityLiveSessions(kHeadFacility)).size());
+    EXPECT_EQ(kpis.pendingRosters, runTask(service().pendingRosters()).size());
 }
 
 TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {

@@ -3,10 +3,12 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_governance_test_support.h"
 #include "modules/education/attendance/presentation/department/department_instructor_dialogs.h"
+#include "modules/education/attendance/presentation/department/department_instructors_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/department/department_widget_test_support.h"
 #include "modules/education/attendance/presentation/department/department_workload_bar.h"
+#include "modules/education/attendance/presentation/department/instructor_replacement.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
@@ -26,6 +28,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 
 namespace nuvra::attendance {
 namespace {
@@ -161,7 +165,9 @@ TEST_F(DepartmentInstructorsPageTest, ASectionHeldByAnotherIsTakenOverOnlyWhenTh
     choose();
     auto* asking = shownDialogNamed<design::NuvraConfirmationDialog>(QStringLiteral("nuvra_confirmation_dialog"));
     ASSERT_NE(asking, nullptr);
-    const QString message = asking->findChild<QLabel*>(QStringLiteral("nuvra_confirmation_message"))->text();
+    // A name keeps to one line: its spaces do not break.
+    const QString message =
+        asking->findChild<QLabel*>(QStringLiteral("nuvra_confirmation_message"))->text().replace(QChar(0x00A0), u' ');
     EXPECT_TRUE(message.contains(QStringLiteral("Demo Teacher"))) << message.toStdString();
     nuvra::testing::saveScreenshot(asking, QStringLiteral("education/department"), QStringLiteral("instructor_replace_question"));
     asking->findChild<QAbstractButton*>(QStringLiteral("nuvra_confirmation_cancel"))->click();
@@ -179,8 +185,9 @@ TEST_F(DepartmentInstructorsPageTest, ASectionHeldByAnotherIsTakenOverOnlyWhenTh
 
 TEST_F(DepartmentInstructorsPageTest, TheProfileDialogStartsFromTheInstructorAndItsLimitIsReRead) {
     // The second language starts from the first one's limit.
-    const std::tuple<const char*, const char*, const char*, WorkloadTone> rounds[] = {{"en", "8", " 10 ", WorkloadTone::warning},
-                                                                                      {"ar", "10", "20", WorkloadTone::success}};
+    // The teacher gives ten and a half hours: 12 is a near limit, 20 a wide one.
+    const std::tuple<const char*, const char*, const char*, WorkloadTone> rounds[] = {{"en", "8", " 12 ", WorkloadTone::warning},
+                                                                                      {"ar", "12", "20", WorkloadTone::success}};
     for (const auto& [language, shownLimit, typed, tone] : rounds) {
         SCOPED_TRACE(language);
         useLanguage(QString::fromLatin1(language));
@@ -203,9 +210,12 @@ TEST_F(DepartmentInstructorsPageTest, TheProfileDialogStartsFromTheInstructorAnd
         typeInto(dialog, "inst_field_max_hours", QString::fromLatin1(typed));
         click(dialog, QStringLiteral("acad_dialog_confirm"));
         waitForAction(*page);
+        const auto teacher = std::ranges::find_if(page->instructors(),
+                                                  [](const FacilityInstructor& i) { return i.personUuid == demo::teacherId; });
+        ASSERT_NE(teacher, page->instructors().end());
         EXPECT_TRUE(bar(card(*page, demo::teacherId))
                         ->figuresText()
-                        .startsWith(QStringLiteral("9 / ") + QString::fromLatin1(typed).trimmed()));
+                        .startsWith(workloadFigures(teacher->weeklyHours, QString::fromLatin1(typed).trimmed().toLongLong())));
         EXPECT_EQ(bar(card(*page, demo::teacherId))->look().tone, tone);
     }
 }
@@ -355,6 +365,71 @@ TEST_F(DepartmentInstructorsPageScripted, WithoutATermLinkingOnlyWarns) {
     EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::warning);
     EXPECT_EQ(shownDialogNamed<AcademicFormDialog>(QStringLiteral("inst_link_dialog")), nullptr);
     EXPECT_EQ(backend.requestCount(), requests);
+}
+
+}  // namespace
+}  // namespace nuvra::attendance
+namespace nuvra::attendance {
+namespace {
+
+class InstructorReplacementQuestion : public EducationWidgetTest {};
+
+// Whether the message, drawn as its label draws it (its text, font, width
+// and alignment) on a wider page, puts ink beside the label's width, where
+// the label cuts it off.
+bool messageOverflows(const QLabel& message) {
+    const QRect box = message.contentsRect();
+    const int margin = 40;
+    QImage page(box.width() + 2 * margin, box.height() + 2 * margin, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setFont(message.font());
+    painter.setPen(Qt::black);
+    painter.setLayoutDirection(message.layoutDirection());
+    const Qt::LayoutDirection textDirection = message.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(textDirection, message.alignment())) | Qt::TextWordWrap;
+    painter.drawText(QRect(margin, margin, box.width(), box.height()), flags, message.text());
+    painter.end();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (x >= margin && x < margin + box.width()) continue;
+            if (qGray(page.pixel(x, y)) < 160) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(InstructorReplacementQuestion, EveryWordOfTheQuestionShowsWhole) {
+    const char* const names[][2] = {{"Demo Teacher", "Demo Lecturer"}, {"حسين علي كاظم", "Demo Lecturer"}};
+    for (const char* language : {"en", "ar"}) {
+        for (const auto& [current, coming] : names) {
+            SCOPED_TRACE(std::string(language) + " " + current);
+            useLanguage(QString::fromLatin1(language));
+            QWidget window;
+            window.resize(1200, 800);
+            window.setLayoutDirection(QGuiApplication::layoutDirection());
+            window.show();
+            AcademicSection section;
+            section.instructors.append(AssignedInstructorRef{QStringLiteral("held"), QString::fromUtf8(current)});
+            auto asking = confirmInstructorReplacement(&window, section, QStringLiteral("coming"), QString::fromUtf8(coming));
+            widgettest::settle();
+            auto* dialog = window.findChild<design::NuvraConfirmationDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            const QString message = dialog->findChild<QLabel*>(QStringLiteral("nuvra_confirmation_message"))->text();
+            EXPECT_TRUE(QString(message).replace(QChar(0x00A0), u' ').contains(QString::fromUtf8(current)))
+                << message.toStdString();
+            EXPECT_EQ(message.isRightToLeft(), QString::fromLatin1(language) == u"ar")
+                << "the question reads in the interface's direction, its opening name first";
+            EXPECT_FALSE(messageOverflows(*dialog->findChild<QLabel*>(QStringLiteral("nuvra_confirmation_message"))))
+                << message.toStdString();
+            nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                           QStringLiteral("instructor_replace_question_%1_%2")
+                                               .arg(QLatin1String(language))
+                                               .arg(QString::fromUtf8(current).size()));
+            dialog->reject();
+            widgettest::settle();
+        }
+    }
 }
 
 }  // namespace

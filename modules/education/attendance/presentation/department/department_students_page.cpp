@@ -22,6 +22,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/details/nuvra_details_drawer.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
@@ -366,6 +367,15 @@ void DepartmentStudentsPage::renderImportCard() {
         flow->addWidget(button);
     }
     column->addWidget(controls);
+    if (importProgress_) {
+        auto* bar = new design::NuvraProgressBar;
+        bar->setObjectName(QStringLiteral("students_import_progress"));
+        column->addWidget(bar);
+        auto* said = plainLabel(*importProgress_, theme.muted);
+        said->setObjectName(QStringLiteral("students_import_progress_text"));
+        said->setWordWrap(true);
+        column->addWidget(said);
+    }
     auto* card = new design::NuvraCard(box);
     card->setObjectName(QStringLiteral("students_import_card"));
     replaceIn(importHolder_, card);
@@ -689,6 +699,7 @@ QCoro::Task<> DepartmentStudentsPage::importBytes(QByteArray bytes, QString file
     }
     std::shared_ptr<DepartmentRuntime> runtime = runtime_;
     const QString facility = *args_.facilityId;
+    importProgress_ = et("edu_acad_import_reading");
     setBusy(true);
     std::exception_ptr failure;
     std::optional<StudentImportResult> result;
@@ -696,10 +707,16 @@ QCoro::Task<> DepartmentStudentsPage::importBytes(QByteArray bytes, QString file
         auto previewing = runtime->service.previewStudentExcel(facility, bytes, fileName);
         QList<ExcelSheetPreview> sheets = co_await std::move(previewing);
         if (!self) co_return;
+        const QList<ExcelSheetPreview> previews = sheets;
         auto picking = DepartmentExcelSheetDialog::pickSheet(this, fileName, std::move(sheets));
         const std::optional<QString> sheet = co_await std::move(picking);
         if (!self) co_return;
         if (sheet) {
+            qint64 rows = 0;
+            for (const ExcelSheetPreview& preview : previews)
+                if (preview.name == *sheet) rows = preview.rowCount;
+            importProgress_ = et("edu_acad_import_running", {{QStringLiteral("rows"), QString::number(rows)}});
+            renderImportCard();
             auto importing = runtime->service.importGroupStudentsExcel(facility, *target, bytes, fileName, *sheet);
             result = co_await std::move(importing);
         }
@@ -715,9 +732,12 @@ QCoro::Task<> DepartmentStudentsPage::importBytes(QByteArray bytes, QString file
         if (!self) co_return;
         lastImport_ = result;
         renderCodes();
-        toastSuccess(et("edu_acad_import_ok", {{QStringLiteral("created"), QString::number(result->createdStudents)},
-                                               {QStringLiteral("enrolled"), QString::number(result->enrolledStudents)}}));
+        toastSuccess(result->repeated
+                         ? et("edu_acad_import_repeated")
+                         : et("edu_acad_import_ok", {{QStringLiteral("created"), QString::number(result->createdStudents)},
+                                                     {QStringLiteral("enrolled"), QString::number(result->enrolledStudents)}}));
     }
+    importProgress_.reset();
     setBusy(false);
     emit actionFinished();
 }

@@ -73,6 +73,8 @@ public:
     const std::optional<QString>& importTarget() const { return importTarget_; }
     const std::optional<QString>& groupFilter() const { return groupFilter_; }
     const std::optional<StudentImportResult>& lastImport() const { return lastImport_; }
+    // What the running import is doing, shown under a running bar; none when no import runs.
+    const std::optional<QString>& importProgress() const { return importProgress_; }
     RosterViewMode viewMode() const { return viewMode_; }
     DepartmentStudentsModel* model() const { return model_; }
     QTableView* table() const { return table_; }
@@ -115,6 +117,7 @@ private:
     QList<AcademicGroup> groups_;
     QList<FacilityStudent> students_;
     std::optional<StudentImportResult> lastImport_;
+    std::optional<QString> importProgress_;
     std::optional<FacilityStudent> selected_;
     QList<StudentCourseAttendance> courses_;
     bool coursesLoading_ = false;

@@ -339,6 +339,59 @@ TEST_F(DepartmentStudentsPageTest, WhileAnImportRunsTheDropZoneAndImportButtonAr
     delete page;
 }
 
+// What the import card says while the import runs, read from the card.
+QString importProgressShown(DepartmentStudentsPage* page) {
+    auto* said = page->findChild<QLabel*>(QStringLiteral("students_import_progress_text"));
+    const bool running = page->findChild<QWidget*>(QStringLiteral("students_import_progress")) != nullptr;
+    return said && running ? said->text() : QString();
+}
+
+TEST_F(DepartmentStudentsPageTest, AnImportSaysWhatItDoesAndTheSameWorkbookAgainShowsTheSameCodes) {
+    useLanguage(QStringLiteral("en"));
+    DepartmentStudentsPage* page = openOnStandIn();
+    const QStringList numbers{QStringLiteral("RUN-1"), QStringLiteral("RUN-2"), QStringLiteral("RUN-3")};
+    QList<QList<nuvra::sandbox::education::WorkbookCell>> rows;
+    for (const QString& number : numbers) rows.append({number, QStringLiteral("Name ") + number});
+    const QByteArray workbook = nuvra::sandbox::education::workbookBytes(
+        {nuvra::sandbox::education::WorkbookSheetData{QStringLiteral("Empty"), {}, {}},
+         nuvra::sandbox::education::WorkbookSheetData{
+             QStringLiteral("Students"), {QStringLiteral("Student number"), QStringLiteral("Full name")}, rows}});
+    const auto importOnce = [&] {
+        files->openAnswers.push_back({PickedFile{QStringLiteral("run.xlsx"), QStringLiteral("/x/run.xlsx"), workbook}});
+        click(page, QStringLiteral("students_import"));
+        auto* picker = shownDialogNamed<QDialog>(QStringLiteral("excel_sheet_dialog"));
+        EXPECT_NE(picker, nullptr);
+        if (!picker) return;
+        EXPECT_EQ(importProgressShown(page), et("edu_acad_import_reading"));
+        click(picker, QStringLiteral("excel_sheet_chip_1"));
+        click(picker, QStringLiteral("excel_import"));
+        const QString running = et("edu_acad_import_running", {{QStringLiteral("rows"), QString::number(numbers.size())}});
+        waitUntil([&] { return importProgressShown(page) == running || !page->isBusy(); });
+        EXPECT_EQ(importProgressShown(page), running) << "the card says what runs until the answer comes";
+        nuvra::testing::saveScreenshot(&host.window, QStringLiteral("education/department"),
+                                       QStringLiteral("students_import_running"));
+        waitForAction(*page);
+        EXPECT_TRUE(importProgressShown(page).isEmpty()) << "the bar goes when the import ends";
+    };
+    importOnce();
+    ASSERT_TRUE(page->lastImport());
+    EXPECT_EQ(page->lastImport()->createdStudents, numbers.size());
+    const QList<ImportedStudentToken> first = page->lastImport()->students;
+    for (const ImportedStudentToken& token : first) ASSERT_TRUE(token.claimCode) << token.studentNumber.toStdString();
+
+    // The answer was lost, say, and the head sends the same workbook again.
+    importOnce();
+    ASSERT_TRUE(page->lastImport());
+    EXPECT_EQ(host.toast(), et("edu_acad_import_repeated"));
+    ASSERT_EQ(page->lastImport()->students.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        EXPECT_EQ(page->lastImport()->students[i].claimCode, first[i].claimCode) << first[i].studentNumber.toStdString();
+    QStringList listed = tableNumbers(*page).filter(QStringLiteral("RUN-"));
+    listed.sort();
+    EXPECT_EQ(listed, numbers) << "nobody is imported twice";
+    delete page;
+}
+
 TEST_F(DepartmentStudentsPageTest, ExportAndTemplateReportOnlyAWrittenFile) {
     useLanguage(QStringLiteral("en"));
     DepartmentStudentsPage* page = openOnStandIn();

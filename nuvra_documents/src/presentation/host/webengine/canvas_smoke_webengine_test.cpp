@@ -636,6 +636,97 @@ TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughT
     EXPECT_EQ(importedMain.dump().find("__nuvraImportRan"), std::string::npos) << importedMain.dump();
 }
 
+// A paragraph longer than a page goes on over the next pages at its lines:
+// none of its lines runs into a page's margins or between the pages.
+TEST_F(RealCanvasWebEngineTest, AParagraphLongerThanAPageGoesOnOverTheNextPages) {
+    RealCanvasSession session(QStringLiteral("en"), true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    Json document = fixtureDocument("one bound scalar");
+    std::string words;
+    for (int word = 1; word <= 3000; ++word) words += "word" + std::to_string(word) + " ";
+    document["editor"]["value"]["main"] = Json::array({{{"value", words + "last"}}, {{"value", "\n"}}});
+    ASSERT_TRUE(runTask(session.controller.loadDefinition(document), 20s)) << session.diagnostics();
+    // How many pages are drawn and how many of the paragraph's lines lie outside every page's text area.
+    const QString script = QStringLiteral(
+        "(function () {"
+        " const sheet = getComputedStyle(document.querySelector('.nv-sheet'));"
+        " const drawn = [...document.querySelectorAll('.nv-page')];"
+        " const top = parseFloat(sheet.paddingTop), bottom = parseFloat(sheet.paddingBottom);"
+        " const pages = drawn.map((p) => p.getBoundingClientRect());"
+        " const paragraph = document.querySelector('.nv-zone-main .ProseMirror > p');"
+        " const walker = document.createTreeWalker(paragraph, NodeFilter.SHOW_TEXT);"
+        " let outside = 0;"
+        " for (let text = walker.nextNode(); text; text = walker.nextNode()) {"
+        "   const range = document.createRange(); range.selectNodeContents(text);"
+        "   for (const r of range.getClientRects())"
+        "     if (!pages.some((p) => r.top >= p.top + top - 1 && r.bottom <= p.bottom - bottom + 1)) outside++; }"
+        " return drawn.length + ' ' + outside; })()");
+    QString answer;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            answer = evaluate(session.page(), script);
+            const QStringList parts = answer.split(QLatin1Char(' '));
+            return parts.size() == 2 && parts[0].toInt() >= 3 && parts[1] == u"0";
+        },
+        10s))
+        << "pages and lines outside them: " << answer.toStdString();
+    // The paragraph's text stays whole.
+    const std::string text = zoneText(session.mainZone());
+    EXPECT_NE(text.find(words + "last"), std::string::npos);
+    saveCanvasPicture(*session.view, QStringLiteral("canvas_long_paragraph"));
+}
+
+// A press on the page outside the text puts the caret at the nearest place in
+// the body and leaves the view where it was: in the top margin over the first
+// line, in the margin beside a line, and in the blank page below the last line
+// (the end of the document).
+TEST_F(RealCanvasWebEngineTest, APressOnThePageOutsideTheTextPutsTheCaretAtTheNearestText) {
+    RealCanvasSession session(QStringLiteral("en"), true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    Json document = fixtureDocument("one bound scalar");
+    document["editor"]["value"]["main"] =
+        Json::array({{{"value", "First line"}}, {{"value", "\n"}}, {{"value", "Second line"}}, {{"value", "\n"}}});
+    ASSERT_TRUE(runTask(session.controller.loadDefinition(document), 20s)) << session.diagnostics();
+    QWebEnginePage* page = session.page();
+    const QString lines = QStringLiteral("document.querySelectorAll('.nv-zone-main .ProseMirror > p')");
+    ASSERT_TRUE(waitUntil([&] { return evaluate(page, lines + QStringLiteral(".length")) == u"2"; }, 10s));
+    waitUntil([] { return false; }, 500ms);
+    // The places pressed, worked out from where the page lays the sheet, the header and the lines.
+    const QString placesScript =
+        QStringLiteral(
+            "(function () {"
+            " const sheet = document.querySelector('.nv-sheet').getBoundingClientRect();"
+            " const header = document.querySelector('.nv-zone-header .ProseMirror').getBoundingClientRect();"
+            " const p = [...%1].map((e) => e.getBoundingClientRect());"
+            " const middle = sheet.left + sheet.width / 2;"
+            " const overFirst = (Math.max(header.bottom, sheet.top) + p[0].top) / 2;"
+            " return [middle, overFirst, sheet.left + 8, p[1].top + p[1].height / 2, middle, p[1].bottom + 120]"
+            ".map(Math.round).join(','); })()")
+            .arg(lines);
+    const QStringList places = evaluate(page, placesScript).split(QLatin1Char(','));
+    ASSERT_EQ(places.size(), 6);
+    const struct {
+        const char* where;
+        const char* typed;
+    } presses[] = {{"the top margin", "A"}, {"the margin beside the second line", "B"}, {"below the last line", "C"}};
+    const QString scrolled = QStringLiteral("String(document.querySelector('.nv-scroll').scrollTop)");
+    for (int i = 0; i < 3; ++i) {
+        const QString before = evaluate(page, scrolled);
+        const QPoint at(places[2 * i].toInt(), places[2 * i + 1].toInt());
+        QTest::mouseClick(session.keys(), Qt::LeftButton, {}, at);
+        waitUntil([] { return false; }, 300ms);
+        EXPECT_EQ(evaluate(page, scrolled), before) << presses[i].where << ": the view stays where it was";
+        EXPECT_EQ(evaluate(page, QStringLiteral("String(document.activeElement === document.querySelector('.nv-zone-main "
+                                                ".ProseMirror'))")),
+                  QStringLiteral("true"))
+            << presses[i].where << ": the body has the caret";
+        QTest::keyClicks(session.keys(), QString::fromLatin1(presses[i].typed));
+        waitUntil([] { return false; }, 300ms);
+    }
+    const std::string text = zoneText(session.mainZone());
+    EXPECT_NE(text.find("First lineA\nBSecond lineC"), std::string::npos) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CanvasSmokeWebEngineTest, ::testing::Values("ar", "en"));
 INSTANTIATE_TEST_SUITE_P(Languages, CanvasReportObjectsWebEngineTest, ::testing::Values("ar", "en"));
 

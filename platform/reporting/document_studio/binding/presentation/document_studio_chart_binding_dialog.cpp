@@ -233,6 +233,7 @@ void DocumentStudioChartBindingDialog::render() {
     setDialogActions(
         cancel_, submit_, busy, [this] { reject(); }, [this] { fireAndForget(handleSubmit(), QStringLiteral("chart submit")); });
 
+    preview_->setChartType(form_->chartType());
     preview_->setDraft(form_->buildDraft(texts_.text(QStringLiteral("chart_default_label")), language));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
+#include "nuvra_documents/src/presentation/document_studio_chart_preview.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_chart_binding_controller.h"
@@ -183,6 +184,7 @@ TEST_F(ChartDialogTest, GalleryAndOptionsFollowTheChartType) {
                 {"LINE", false, true, true, true, true},
                 {"BAR_HORIZONTAL", true, false, true, true, true},
                 {"PIE", false, false, false, false, false}};
+    QList<QImage> glyphs;
     for (const auto& row : rows) {
         findNamed<ChartTypeTile>(d, QStringLiteral("chart-type-") + QLatin1String(row.type))->click();
         EXPECT_EQ(dialog->form().chartType(), QString::fromLatin1(row.type));
@@ -198,7 +200,14 @@ TEST_F(ChartDialogTest, GalleryAndOptionsFollowTheChartType) {
         ASSERT_NE(accessible, nullptr);
         EXPECT_TRUE(accessible->state().selected) << row.type;
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(gallery->tiles().first())->state().selected);
+        // The preview's glyph is the chosen type's, as its tile shows it.
+        auto* frame = findNamed<documents::DocumentStudioChartPreview>(d, QStringLiteral("chart-preview-frame"));
+        EXPECT_EQ(frame->glyph(), chartTypeIcon(QString::fromLatin1(row.type)));
+        frame->resize(200, 120);
+        glyphs.append(frame->grab().toImage());
     }
+    for (int i = 0; i < glyphs.size(); ++i)
+        for (int j = i + 1; j < glyphs.size(); ++j) EXPECT_NE(glyphs[i], glyphs[j]) << rows[i].type << " and " << rows[j].type;
     // The legend's position shows only with the legend; the chosen one stays.
     auto* legend = findNamed<design::NuvraSwitch>(d, QStringLiteral("chart_show_legend"));
     emit legend->toggleRequested(true);

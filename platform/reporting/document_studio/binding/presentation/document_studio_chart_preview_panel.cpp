@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_chart_type_gallery.h"
 #include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QLabel>
@@ -74,6 +75,8 @@ void DocumentStudioChartPreviewPanel::setDraft(std::optional<ChartDraft> draft) 
     draft_ = std::move(draft);
     if (before != after) schedule(true);
 }
+
+void DocumentStudioChartPreviewPanel::setChartType(const QString& type) { picture_->setGlyph(chartTypeIcon(type)); }
 
 void DocumentStudioChartPreviewPanel::schedule(bool notify) {
     cancelPending();

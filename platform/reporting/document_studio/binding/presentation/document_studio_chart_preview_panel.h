@@ -34,6 +34,8 @@ public:
 
     // A draft whose key differs from the current one's schedules a drawing.
     void setDraft(std::optional<ChartDraft> draft);
+    // The drawing's glyph shows the chosen chart type.
+    void setChartType(const QString& type);
 
     int drawCount() const { return drawCounter_; }
     const std::optional<QString>& drawnKey() const { return lastKey_; }
