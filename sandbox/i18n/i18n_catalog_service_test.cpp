@@ -94,7 +94,10 @@ TEST(I18nCatalogService, AChangedBundleIsFetchedVerifiedInstalledAndUsed) {
                                          std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
 
     testing::runTask(PlatformLocalizationEngine::initializeStorage());
-    EXPECT_EQ(PlatformLocalizationEngine::translate(u"homeTitle"), QStringLiteral("Home"));
+    // The download runs on its own; until it is installed the packaged text shows.
+    if (PlatformLocalizationEngine::catalogRevision() < 2) {
+        EXPECT_EQ(PlatformLocalizationEngine::translate(u"homeTitle"), QStringLiteral("Home"));
+    }
     ASSERT_TRUE(testing::waitUntil([] { return PlatformLocalizationEngine::catalogRevision() == 2; }));
     EXPECT_EQ(PlatformLocalizationEngine::translate(u"homeTitle"), QStringLiteral("Home (updated)"));
     EXPECT_EQ(CatalogStore::instance().revisionOf(QStringLiteral("en")), QStringLiteral("changed-for-test"));

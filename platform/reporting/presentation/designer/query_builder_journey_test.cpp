@@ -19,6 +19,7 @@
 #include "platform/reporting/presentation/simple_builder/simple_query_field_picker_dialog.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_stand_in_process_call.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process_fixture.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace nuvra;
 using namespace nuvra::reporting;
@@ -86,6 +88,26 @@ protected:
     void useJourneyLanguage(const QString& language) {
         runTask(PlatformLocalizationEngine::setLanguage(language));
         QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // The tests requested over the requests with a concrete cube sample, each request
+    // once, worked out from the stand-in's own request and sample lists.
+    QString cubeTestsFromTheLists() {
+        QNetworkAccessManager network;
+        const QString token = standIn.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
+        const auto samples = sandbox::labtest::callLaboratory(network, standIn.origin(), token, "GET",
+                                                              QStringLiteral("/api/v1/laboratory/samples/"));
+        const auto requests = sandbox::labtest::callLaboratory(network, standIn.origin(), token, "GET",
+                                                               QStringLiteral("/api/v1/laboratory/requests/"));
+        EXPECT_EQ(samples.status, 200);
+        EXPECT_EQ(requests.status, 200);
+        std::set<std::string> withCube;
+        for (const Json& sample : samples.json.value("data", Json::array()))
+            if (sample.value("sample_type_code", "") == "CONCRETE_CUBE") withCube.insert(sample.value("request_uuid", ""));
+        qint64 tests = 0;
+        for (const Json& request : requests.json.value("data", Json::array()))
+            if (withCube.count(request.value("id", ""))) tests += qint64(request.value("items", Json::array()).size());
+        return QString::number(tests);
     }
 
     // The entry as the host opens it, signed in as `email`.
@@ -445,7 +467,7 @@ TEST_F(QueryBuilderJourney, TestsRequestedSummedByMaterialPreviewSaveReopenAndAD
     };
     const std::map<QString, QString> first = previewed(controller);
     ASSERT_TRUE(first.count("CONCRETE_CUBE")) << first.size();
-    EXPECT_EQ(first.at("CONCRETE_CUBE"), "10");
+    EXPECT_EQ(first.at("CONCRETE_CUBE"), cubeTestsFromTheLists());
 
     ASSERT_TRUE(saveNew("lab.journey.tests_by_material"));
     const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
