@@ -6,6 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/reporting/presentation/library/report_application_name.h"
 #include "platform/reporting/presentation/library/report_library_rules.h"
 
 #include <QFormLayout>
@@ -140,7 +141,7 @@ void ReportDetailPanel::setAsset(const DocumentStudioAsset& asset, const QString
         label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 200));
     };
     elided(code_, asset.code);
-    elided(application_, asset.applicationCode);
+    elided(application_, reportApplicationName(asset.applicationCode));
     elided(revision_, QString::number(asset.revision));
     elided(visibility_, asset.visibility);
     auto params = open_->params();
