@@ -16,6 +16,7 @@
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -60,6 +61,7 @@ protected:
     void TearDown() override {
         theme::ThemeProviderScope::install(nullptr, nullptr);
         theme::VisualThemeApplier::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
         ProviderFixture::TearDown();
     }
 
@@ -203,10 +205,12 @@ TEST_F(ThemePreviewPageTest, FrameSizesPerDeviceAt767And768) {
 }
 
 TEST_F(ThemePreviewPageTest, At1280x800BothSampleRowsAreFullyShown) {
+    testing::useUiLanguage(QStringLiteral("en"));
     ui.window.resize(1280, 800);
     ThemePreviewPage* page = open(1280);
     ASSERT_EQ(page->area(), ThemePreviewPage::Area::preview);
     ASSERT_TRUE(waitUntil([&] { return page->deviceFrame()->height() > 400; })) << page->deviceFrame()->height();
+    QApplication::processEvents();  // what is laid out once the page is on screen
     auto* table = page->scope()->findChild<design::NuvraMaterialDataTable*>(QStringLiteral("theme_preview_canvas_table"));
     ASSERT_NE(table, nullptr);
     QTableView* view = table->view();
@@ -223,6 +227,30 @@ TEST_F(ThemePreviewPageTest, At1280x800BothSampleRowsAreFullyShown) {
         const QRect onPage(view->viewport()->mapTo(page, cell.topLeft()), QSize(view->viewport()->width(), cell.height()));
         EXPECT_TRUE(viewport.contains(onPage)) << "row inside the table";
         EXPECT_TRUE(shown.contains(onPage)) << "row inside the shown part of the sample screen";
+    }
+    // The title reads in the interface language, and every control of the
+    // title bar and every sample field is whole: as large as it asks to be
+    // and inside what holds it.
+    const auto rectIn = [page](const QWidget* widget) { return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()); };
+    auto* title = page->findChild<QLabel*>(QStringLiteral("theme_studio_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), PlatformLocalizationEngine::translate(u"themePreviewTitle", u"enterprise_admin"));
+    EXPECT_NE(title->text(), QStringLiteral("themePreviewTitle"));
+    QWidget* bar = page->findChild<QWidget*>(QStringLiteral("theme_studio_title_bar"));
+    ASSERT_NE(bar, nullptr);
+    const QList<QWidget*> whole{page->applyButton(), page->themeChoice(), page->deviceSelector()};
+    for (QWidget* control : whole) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(rectIn(bar).contains(rectIn(control))) << "inside the title bar";
+        EXPECT_GE(control->height(), control->sizeHint().height());
+        EXPECT_GE(control->width(), control->sizeHint().width());
+    }
+    const auto fields = page->scope()->findChildren<design::NuvraTextField*>();
+    ASSERT_EQ(fields.size(), 2);
+    for (design::NuvraTextField* field : fields) {
+        SCOPED_TRACE(field->captionLabel()->text().toStdString());
+        EXPECT_GE(field->height(), field->sizeHint().height()) << "the field is not squeezed";
+        EXPECT_TRUE(rectIn(field).contains(rectIn(field->lineEdit()))) << "its text box inside it";
     }
     testing::saveScreenshot(&ui.window, QStringLiteral("theme_studio"), QStringLiteral("preview_1280x800"));
 }
