@@ -1,5 +1,6 @@
 #include "modules/organization/pages/create_organization_wizard_page.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
+#include "modules/organization/pages/org_page_parts.h"
 #include "modules/organization/pages/org_structure_pages.h"
 #include "modules/organization/pages/organization_localization.h"
 #include "modules/organization/pages/organization_pages_test_support.h"
@@ -7,8 +8,10 @@
 #include "platform/localization/localization_test_support.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
+#include "testing/label_ink.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +66,37 @@ TEST_F(StructurePagesTest, DepartmentAndUnitRowsAsDrawn) {
     unit.name = QStringLiteral("Quality");
     EXPECT_EQ(unitRow(unit).subtitle, QStringLiteral("QC • UNIT"));
     EXPECT_TRUE(unitRow(unit).chip.isEmpty());
+}
+
+// A Latin unit name and its line keep to the row's start edge, beside the
+// icon, in either direction.
+TEST_F(StructurePagesTest, ALatinUnitNameSitsAtTheStartEdgeInBothDirections) {
+    UnitDTO unit;
+    unit.code = QStringLiteral("QC");
+    unit.name = QStringLiteral("Quality Control");
+    const OrgRow shown = unitRow(unit);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "rtl" : "ltr");
+        QWidget list;
+        list.setLayoutDirection(direction);
+        QWidget* row = OrgPageParts::row(shown.icon, shown.title, shown.subtitle, shown.chip, &list);
+        row->resize(600, 80);
+        list.resize(600, 80);
+        list.show();
+        QApplication::processEvents();
+        for (const char* name : {"orgRowTitle", "orgRowSubtitle"}) {
+            auto* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr) << name;
+            ASSERT_GT(label->width(), 300) << name;
+            const auto [first, last] = testing::inkedColumns(label);
+            ASSERT_GE(last, first) << name << " is painted";
+            if (direction == Qt::RightToLeft) {
+                EXPECT_GT(first, label->width() / 2) << name << " at " << first;
+            } else {
+                EXPECT_LT(last, label->width() / 2) << name << " at " << last;
+            }
+        }
+    }
 }
 
 TEST_F(StructurePagesTest, AFailedListShowsTheErrorWithARetryThatLoadsAgain) {
