@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -51,6 +52,9 @@ QString humanised(const QString& key) {
 struct Catalogue {
     QSet<QString> keys;
     QSet<QString> texts;
+    // English texts whose key reads otherwise in this language ("Apply Theme"
+    // beside "تطبيق السمة"): shown as they are, nothing translated them.
+    QSet<QString> untranslatedEnglish;
     QHash<QString, QString> codeNames;  // "TEACHER" → "معلم"
 };
 
@@ -64,13 +68,44 @@ bool looksLikeAnIdentifier(const QString& key) {
     return false;
 }
 
-Catalogue loadCatalogue(const QString& language) {
+bool hasArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+}
+
+bool hasLatinLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x0250; });
+}
+
+QJsonObject catalogueNamespaces(const QString& language) {
     QFile file(
         QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR")).filePath(QStringLiteral("assets/i18n/unified/%1.json").arg(language)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("namespaces")).toObject();
+}
+
+// An English sentence or label rather than a code, a unit or a proper name
+// in capitals ("PDF", "QR").
+bool readsAsEnglishWords(const QString& text) {
+    return text.size() > 3 && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower() && c.unicode() < 0x0250; });
+}
+
+Catalogue loadCatalogue(const QString& language) {
     Catalogue catalogue;
-    if (!file.open(QIODevice::ReadOnly)) return catalogue;
-    const QJsonObject namespaces =
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("namespaces")).toObject();
+    const QJsonObject namespaces = catalogueNamespaces(language);
+    if (namespaces.isEmpty()) return catalogue;
+    if (language == QLatin1String("ar")) {
+        const QJsonObject english = catalogueNamespaces(QStringLiteral("en"));
+        for (auto space = english.begin(); space != english.end(); ++space) {
+            const QJsonObject own = namespaces.value(space.key()).toObject();
+            const QJsonObject entries = space.value().toObject();
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+                const QString text = entry.value().toString().trimmed();
+                const QString translated = own.value(entry.key()).toString().trimmed();
+                if (readsAsEnglishWords(text) && translated != text && hasArabicLetter(translated))
+                    catalogue.untranslatedEnglish.insert(text);
+            }
+        }
+    }
     for (auto space = namespaces.begin(); space != namespaces.end(); ++space) {
         const QJsonObject entries = space.value().toObject();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
@@ -98,14 +133,6 @@ QStringList segmentsOf(const QString& text, bool withWords = true) {
     return segments;
 }
 
-bool hasArabicLetter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
-}
-
-bool hasLatinLetter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x0250; });
-}
-
 // What the stand-in holds: its roles' codes with the names it keeps for
 // them, and every English text it keeps beside an Arabic one ("name_en" /
 // "name_ar", {"en": …, "ar": …}) and nowhere on its own (a ledger keeps the
@@ -113,10 +140,13 @@ bool hasLatinLetter(const QString& text) {
 struct StandInData {
     QHash<QString, QStringList> roleNames;  // "LAB_SAMPLE_COURIER" → {"Sample courier"}
     QSet<QString> englishWithArabic;
+    QSet<QString> namesWithArabic;  // records' "name" kept beside their "name_ar"
+    QSet<QString> heldTexts;        // every text it keeps: names a person gave, in any language
 };
 
 struct HeldTexts {
     QSet<QString> paired;
+    QSet<QString> names;
     QSet<QString> alone;
 };
 
@@ -139,6 +169,14 @@ void collectTexts(const QJsonValue& value, HeldTexts& held) {
     pair(QStringLiteral("en"), QStringLiteral("ar"));
     for (auto member = object.begin(); member != object.end(); ++member) {
         if (member.key().endsWith(QLatin1String("_en"))) pair(member.key(), member.key().chopped(3) + QStringLiteral("_ar"));
+        // A record's own "name" is its English name when "name_ar" stands beside it.
+        const QString base = member.key().chopped(3);
+        if (member.key().endsWith(QLatin1String("_ar")) && !base.isEmpty() && object.contains(base) &&
+            !object.contains(base + QStringLiteral("_en"))) {
+            pair(base, member.key());
+            if (base == QLatin1String("name") && held.paired.contains(object.value(base).toString().trimmed()))
+                held.names.insert(object.value(base).toString().trimmed());
+        }
     }
     for (auto member = object.begin(); member != object.end(); ++member) {
         if (member.value().isString() && !pairedKeys.contains(member.key()))
@@ -156,6 +194,15 @@ StandInData readStandIn(const QString& databasePath) {
         database.setDatabaseName(databasePath);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open()) {
+            for (const QString& table : database.tables()) {
+                QSqlQuery rows(QStringLiteral("SELECT * FROM \"%1\"").arg(table), database);
+                while (rows.next()) {
+                    for (int column = 0; column < rows.record().count(); ++column) {
+                        if (const QVariant value = rows.value(column); value.typeId() == QMetaType::QString)
+                            data.heldTexts.insert(value.toString().trimmed());
+                    }
+                }
+            }
             QSqlQuery codes(QStringLiteral("SELECT DISTINCT role_code FROM memberships"), database);
             while (codes.next()) data.roleNames[codes.value(0).toString().toUpper()];
             QSqlQuery documents(QStringLiteral("SELECT collection, document FROM resources"), database);
@@ -175,6 +222,8 @@ StandInData readStandIn(const QString& databasePath) {
     QSqlDatabase::removeDatabase(connection);
     data.roleNames.remove(QString());
     data.englishWithArabic = held.paired - held.alone;
+    data.heldTexts += held.alone;
+    data.namesWithArabic = held.names & data.englishWithArabic;
     return data;
 }
 
@@ -229,7 +278,18 @@ protected:
     struct ShownText {
         QString text;
         QString from;
+        bool keptInEnglish = false;
     };
+
+    // Widgets whose labels are English words in every language by design
+    // (the organization chart's zoom toolbar).
+    static bool keptInEnglish(const QWidget* widget) {
+        static const QStringList holders{"org_chart_zoom_toolbar"};
+        for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+            if (holders.contains(at->objectName())) return true;
+        }
+        return false;
+    }
 
     // Every visible text of the window and of the dialogs and menus over it.
     static QList<ShownText> visibleTexts() {
@@ -238,7 +298,8 @@ protected:
         const auto add = [&](QString text) {
             text = text.section(u'\t', 0, 0).remove(u'&').trimmed();
             if (!text.isEmpty())
-                texts.push_back({text, QString::fromLatin1(showing->metaObject()->className()) + u' ' + showing->objectName()});
+                texts.push_back({text, QString::fromLatin1(showing->metaObject()->className()) + u' ' + showing->objectName(),
+                                 keptInEnglish(showing)});
         };
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
@@ -326,13 +387,27 @@ protected:
                 }
             }
             if (!arabic) continue;
+            if (catalogue.untranslatedEnglish.contains(text) && !standIn.heldTexts.contains(text) && !item.keptInEnglish)
+                findings << QStringLiteral("shows the English text \"%1\" untranslated").arg(text) + at;
             for (const QString& segment : segmentsOf(text, false)) {
-                if (standIn.englishWithArabic.contains(segment))
-                    findings << QStringLiteral("shows \"%1\" in English where the stand-in holds its Arabic").arg(segment) + at;
+                if (const QString english = heldEnglish(segment); !english.isEmpty())
+                    findings << QStringLiteral("shows \"%1\" in English where the stand-in holds its Arabic").arg(english) + at;
             }
         }
         findings.removeDuplicates();
         return findings;
+    }
+
+    // The English text the stand-in holds in Arabic that `segment` shows,
+    // whole or cut short with an ellipsis ("Nuvra Demo Organiz…").
+    QString heldEnglish(const QString& segment) const {
+        if (standIn.englishWithArabic.contains(segment)) return segment;
+        if (!segment.endsWith(u'…') || segment.size() < 6) return {};
+        const QString start = segment.chopped(1).trimmed();
+        for (const QString& english : standIn.englishWithArabic) {
+            if (english.startsWith(start)) return english;
+        }
+        return {};
     }
 
     // Fails on each finding.
@@ -695,6 +770,21 @@ TEST_F(PageWalk, APlantedRawRoleCodeInATableCellFailsTheWalk) {
     const QString arabicRole = catalogue.codeNames.value(plainCode);
     ASSERT_TRUE(hasArabicLetter(arabicRole)) << arabicRole.toStdString();
     const QString ownName = standIn.roleNames.value(ownCode).front();
+    // An organization's or facility's English "name" beside its "name_ar".
+    QStringList recordNames = standIn.namesWithArabic.values();
+    recordNames.sort();
+    ASSERT_FALSE(recordNames.isEmpty()) << "a record's name beside its Arabic name";
+    const QString recordName = recordNames.front();
+    // An English catalogue text whose Arabic reads otherwise, as a screen
+    // that never asked the catalogue shows it.
+    QStringList englishTexts = catalogue.untranslatedEnglish.values();
+    englishTexts.sort();
+    englishTexts.erase(
+        std::remove_if(englishTexts.begin(), englishTexts.end(),
+                       [&](const QString& text) { return catalogue.texts.contains(text) || standIn.heldTexts.contains(text); }),
+        englishTexts.end());
+    ASSERT_FALSE(englishTexts.isEmpty());
+    const QString untranslated = englishTexts.front();
 
     struct Case {
         QString cell;
@@ -705,6 +795,9 @@ TEST_F(PageWalk, APlantedRawRoleCodeInATableCellFailsTheWalk) {
         {QStringLiteral("REMINDER_ADDED ") + arabicRole, QStringLiteral("REMINDER_ADDED")},
         {ownName + QStringLiteral(" (") + ownCode + u')', {}},
         {english.front(), english.front()},
+        {recordName, recordName},
+        {untranslated, untranslated},
+        {recordName.left(recordName.size() - 3) + u'…', recordName},
         {arabicRole, {}},
     };
     QStandardItemModel model(1, 2);

@@ -1,5 +1,6 @@
 #include "platform/reporting/presentation/library/report_library_rules.h"
 #include "platform/reporting/presentation/library/report_library_views.h"
+#include "platform/reporting/presentation/library/report_visibility_name.h"
 #include "platform/reporting/presentation/library/statistical_report_library_page.h"
 
 #include "core/workspace/application_runtime_registry.h"
@@ -8,6 +9,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/tables/data_table_model.h"
+#include "platform/localization/code_texts.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -385,6 +388,25 @@ TEST_P(ReportLibraryPageTest, TheApplicationIsNamedInTheInterfaceLanguage) {
     // The name finds the templates as the code does.
     page->searchField()->lineEdit()->insert(name.left(5));
     EXPECT_EQ(page->table()->rows().size(), 3);
+}
+
+// The detail panel names a template's visibility in words, not by its code.
+TEST_P(ReportLibraryPageTest, TheVisibilityIsNamedInTheInterfaceLanguage) {
+    backend.on("GET", kLibraryAssets).reply(200, libraryReply());
+    open();
+    ASSERT_TRUE(waitUntil([&] { return page->table()->rows().size() == 3; }));
+    page->table()->config().onRowTap(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(page->detailPanel()->isVisible());
+    const QString shown = page->detailPanel()->findChild<QLabel*>("report-detail-visibility")->toolTip();
+    const QString name = text("report_visibility_APPLICATION_SHARED");
+    EXPECT_EQ(shown, name);
+    EXPECT_NE(shown, QStringLiteral("APPLICATION_SHARED"));
+    static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    EXPECT_EQ(shown.contains(arabicLetter), QString::fromLatin1(GetParam()) == QLatin1String("ar")) << shown.toStdString();
+    // A visibility the catalogue does not name reads in words.
+    EXPECT_EQ(reportVisibilityName(QStringLiteral("FACILITY_SHARED")), codeInWords(QStringLiteral("FACILITY_SHARED")));
+    EXPECT_FALSE(reportVisibilityName(QStringLiteral("FACILITY_SHARED")).contains(u'_'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportLibraryPageTest, ::testing::Values("ar", "en"));

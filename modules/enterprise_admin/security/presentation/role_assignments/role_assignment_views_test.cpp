@@ -164,7 +164,8 @@ TEST_F(RoleAssignmentViews, TheAdministratorOpensThePageInTheFrameAndAssignsAtTh
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->toolTip(), QStringLiteral("نطاق الإسناد مقيد بالمؤسسة الفعالة الحالية ولا يمكن تغييره"));
-    EXPECT_EQ(named<QLabel>(page, "userRolesOrganizationName")->text(), QStringLiteral("Nuvra Demo Organization"));
+    // On an Arabic screen the organization reads by its Arabic name.
+    EXPECT_EQ(named<QLabel>(page, "userRolesOrganizationName")->text(), QStringLiteral("مؤسسة نوفرا التجريبية"));
     EXPECT_EQ(page->state().scopeId(), sandbox::demo::organizationId);
     page->state().selectRole(roleIdOf(page->state(), QStringLiteral("SECURITY_AUDITOR")));
     button(page, "userRolesConfirm")->click();
