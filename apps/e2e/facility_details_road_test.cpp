@@ -73,7 +73,7 @@ TEST_F(FacilityDetailsRoad, BackAndForwardThroughUnitsAndThePortalStudioKeepTheO
     ASSERT_TRUE(waitUntil([&] { return rows->model() != nullptr && rows->model()->rowCount() >= 2; }, 10s));
     int nameColumn = -1;
     for (int column = 0; column < rows->model()->columnCount(); ++column) {
-        if (rows->model()->index(1, column).data().toString() == chosen.name) nameColumn = column;
+        if (rows->model()->index(1, column).data().toString() == chosen.shownName()) nameColumn = column;
     }
     ASSERT_GE(nameColumn, 0);
     const QModelIndex cell = rows->model()->index(1, nameColumn);

@@ -19,6 +19,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/record_name.h"
 
 #include <QBuffer>
 #include <QTabWidget>
@@ -154,12 +155,15 @@ TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePla
         15s));
     screenshot("04_profile_saved");
 
-    // The dashboard shows the new name.
+    // The dashboard shows the new name, or on an Arabic screen the Arabic
+    // name the form does not edit.
     openFrameEntry(QStringLiteral("enterprise.core"), QStringLiteral("enterprise.dashboard"));
+    const QString shownName =
+        nuvra::nameInLanguage(QStringLiteral("Nuvra Demo Renamed"), QStringLiteral("مؤسسة نوفرا التجريبية"));
     EXPECT_TRUE(waitUntil(
         [&] {
             auto* name = waitFor<QLabel>("dashboardOrganizationName", 100ms);
-            return name && name->text() == QStringLiteral("Nuvra Demo Renamed");
+            return name && name->text() == shownName;
         },
         15s));
     screenshot("05_dashboard_renamed");

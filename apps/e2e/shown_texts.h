@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace nuvra::e2e {
 
@@ -31,11 +34,15 @@ inline QString humanised(const QString& key) {
 }
 
 // The packaged catalogue of one language: its keys, its texts and the role
-// and event codes it names ("role_<CODE>", "auditEvent_<CODE>").
+// and event codes it names ("role_<CODE>", "auditEvent_<CODE>",
+// "taskActivity_<CODE>").
 struct Catalogue {
     QSet<QString> keys;
     QSet<QString> texts;
-    QSet<QString> codes;
+    // English texts whose key reads otherwise in this language ("Apply Theme"
+    // beside "تطبيق السمة"): shown as they are, nothing translated them.
+    QSet<QString> untranslatedEnglish;
+    QHash<QString, QString> codeNames;  // "TEACHER" → "معلم"
 };
 
 // Keys that read as identifiers ("btn_add", "tableColumnsTitle", "apps.hr"),
@@ -48,20 +55,53 @@ inline bool looksLikeAnIdentifier(const QString& key) {
     return false;
 }
 
-inline Catalogue loadCatalogue(const QString& language) {
+inline bool hasArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+}
+
+inline bool hasLatinLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x0250; });
+}
+
+inline QJsonObject catalogueNamespaces(const QString& language) {
     QFile file(
         QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR")).filePath(QStringLiteral("assets/i18n/unified/%1.json").arg(language)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("namespaces")).toObject();
+}
+
+// An English sentence or label rather than a code, a unit or a proper name
+// in capitals ("PDF", "QR").
+inline bool readsAsEnglishWords(const QString& text) {
+    return text.size() > 3 && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower() && c.unicode() < 0x0250; });
+}
+
+inline Catalogue loadCatalogue(const QString& language) {
     Catalogue catalogue;
-    if (!file.open(QIODevice::ReadOnly)) return catalogue;
-    const QJsonObject namespaces =
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("namespaces")).toObject();
+    const QJsonObject namespaces = catalogueNamespaces(language);
+    if (namespaces.isEmpty()) return catalogue;
+    if (language == QLatin1String("ar")) {
+        const QJsonObject english = catalogueNamespaces(QStringLiteral("en"));
+        for (auto space = english.begin(); space != english.end(); ++space) {
+            const QJsonObject own = namespaces.value(space.key()).toObject();
+            const QJsonObject entries = space.value().toObject();
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+                const QString text = entry.value().toString().trimmed();
+                const QString translated = own.value(entry.key()).toString().trimmed();
+                if (readsAsEnglishWords(text) && translated != text && hasArabicLetter(translated))
+                    catalogue.untranslatedEnglish.insert(text);
+            }
+        }
+    }
     for (auto space = namespaces.begin(); space != namespaces.end(); ++space) {
         const QJsonObject entries = space.value().toObject();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
             if (looksLikeAnIdentifier(entry.key())) catalogue.keys.insert(entry.key());
             catalogue.texts.insert(entry.value().toString().trimmed());
-            for (const QString& prefix : {QStringLiteral("role_"), QStringLiteral("auditEvent_")}) {
-                if (entry.key().startsWith(prefix)) catalogue.codes.insert(entry.key().mid(prefix.size()));
+            for (const QString& prefix :
+                 {QStringLiteral("role_"), QStringLiteral("auditEvent_"), QStringLiteral("taskActivity_")}) {
+                if (entry.key().startsWith(prefix))
+                    catalogue.codeNames.insert(entry.key().mid(prefix.size()), entry.value().toString().trimmed());
             }
         }
     }
@@ -69,10 +109,13 @@ inline Catalogue loadCatalogue(const QString& language) {
 }
 
 // The parts of a shown text that may hold a code: "دورك: FACILITY_ADMIN",
-// "Dana • ROLE_CREATED".
-inline QStringList segmentsOf(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("\\s*(?:•|·|:|—|\\|)\\s*"));
+// "Dana • ROLE_CREATED", "REMINDER_ADDED by Dana" (each word too).
+inline QStringList segmentsOf(const QString& text, bool withWords = true) {
+    static const QRegularExpression separators(QStringLiteral("\\s*(?:•|·|:|—|\\||,|\\(|\\))\\s*"));
     QStringList segments = text.split(separators, Qt::SkipEmptyParts);
+    for (const QString& segment : QStringList(segments)) {
+        if (withWords && segment.contains(u' ')) segments << segment.split(u' ', Qt::SkipEmptyParts);
+    }
     segments.prepend(text);
     return segments;
 }

@@ -11,6 +11,7 @@
 #include "apps/e2e/road_fixture.h"
 #include "platform/common/json.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/record_name.h"
 #include "testing/demo_account_ids.h"
 
 #include <QAbstractItemModel>
@@ -221,7 +222,9 @@ protected:
         ASSERT_NE(facilities, nullptr);
         ASSERT_TRUE(
             waitUntil([&] { return facilities->isVisible() && facilities->isEnabled() && facilities->count() > 0; }, 20s));
-        central = facilities->findText(QStringLiteral("Central Laboratory"), Qt::MatchContains);
+        // Named in the interface language.
+        central = facilities->findText(
+            nuvra::nameInLanguage(QStringLiteral("Central Laboratory"), QStringLiteral("المختبر المركزي")), Qt::MatchContains);
         ASSERT_GE(central, 0);
         if (facilities->currentIndex() != central) chooseFacility(central);
     }

@@ -36,6 +36,7 @@ OrgContextEntry OrgContextEntry::fromJson(const Json& json) {
     OrgContextEntry entry;
     entry.id = text(json, "id");
     entry.name = text(json, "name");
+    entry.nameAr = text(json, "name_ar");
     entry.code = firstText(json, "code", "organization_code");
     return entry;
 }

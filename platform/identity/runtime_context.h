@@ -15,6 +15,7 @@ namespace nuvra {
 struct OrgContextEntry {
     QString id;
     QString name;
+    QString nameAr;  // read beside `name` for Arabic screens; not written back
     QString code;
 
     static OrgContextEntry fromJson(const Json& json);

@@ -1,5 +1,7 @@
 #include "platform/localization/code_texts.h"
 
+#include "platform/localization/platform_localization_engine.h"
+
 #include <QRegularExpression>
 
 namespace nuvra {
@@ -13,6 +15,13 @@ QString codeInWords(const QString& code) {
     QString words = code.trimmed().toLower().replace(u'_', u' ');
     if (!words.isEmpty()) words[0] = words[0].toUpper();
     return words;
+}
+
+QString codeName(const QString& prefix, const QString& code, QStringView ns) {
+    const QString upper = code.trimmed().toUpper();
+    if (upper.isEmpty()) return {};
+    if (const auto name = PlatformLocalizationEngine::findTranslation(prefix + upper, ns)) return *name;
+    return codeInWords(upper);
 }
 
 }  // namespace nuvra

@@ -140,7 +140,9 @@ ResourceRow setBindingActive(SandboxServer& server, const SchemeOwner& owner, co
 namespace {
 
 // The name of the organization, facility or unit a binding's scope id names; empty for none.
-QString scopeName(SandboxServer& server, const ResourceRow& binding, const QString& scopeType, const QString& scopeId) {
+// The name of what the scope id names, under `key` ("name", "name_ar").
+QString scopeName(SandboxServer& server, const ResourceRow& binding, const QString& scopeType, const QString& scopeId,
+                  const char* key = "name") {
     if (scopeId.isEmpty()) return {};
     const char* collection = scopeType == QLatin1String("FACILITY")       ? facilitiesCollection
                              : scopeType == QLatin1String("ORGANIZATION") ? organizationsCollection
@@ -151,7 +153,7 @@ QString scopeName(SandboxServer& server, const ResourceRow& binding, const QStri
         std::nullopt, scopeType == QLatin1String("ORGANIZATION") ? std::nullopt : std::optional<QString>(binding.organization),
         std::nullopt, std::nullopt};
     const std::optional<ResourceRow> scope = server.resources().find(QLatin1String(collection), scopeId, inOrganization);
-    return scope ? readString(scope->document, "name") : QString();
+    return scope ? readString(scope->document, key) : QString();
 }
 
 }  // namespace
@@ -165,6 +167,7 @@ Json bindingRecord(SandboxServer& server, const ResourceRow& row) {
                 {"scope_type", row.document.value("scope_type", "TENANT")},
                 {"scope_id", scopeId.isEmpty() ? Json(nullptr) : Json(scopeId.toStdString())},
                 {"scope_name", toStdString(scopeName(server, row, scopeType, scopeId))},
+                {"scope_name_ar", toStdString(scopeName(server, row, scopeType, scopeId, "name_ar"))},
                 {"is_active", row.document.value("is_active", true)},
                 {"created_at", row.createdAt.toStdString()},
                 {"updated_at", row.updatedAt.toStdString()}};

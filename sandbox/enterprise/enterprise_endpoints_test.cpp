@@ -16,7 +16,9 @@ TEST_F(SecurityStandIn, DashboardStatisticsCarryTheWholeProfileAndIntegerCounts)
     const HttpResult answer = client.get(statsPath + QStringLiteral("?organization_id=") + demo::organizationId);
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
     const Json data = answer.json()["data"];
-    EXPECT_EQ(data["profile"].size(), 28u);
+    // The twenty-eight fields of the profile and the Arabic name beside its name.
+    EXPECT_EQ(data["profile"].size(), 29u);
+    EXPECT_FALSE(data["profile"].value("name_ar", std::string()).empty());
     EXPECT_EQ(data["profile"]["id"], demo::organizationId.toStdString());
     EXPECT_EQ(data["profile"]["cr_number"], "CR-2011-0042");
     EXPECT_EQ(data["profile"]["established_year"], 2011);

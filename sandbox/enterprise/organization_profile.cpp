@@ -44,6 +44,8 @@ Json profileOf(const QString& organizationId, const Json& organization) {
                  {"code", valueOr(organization, "code", "")},
                  {"name", valueOr(organization, "name", "")},
                  {"description", valueOr(organization, "description", "")}};
+    // The Arabic name beside the one the form edits, for Arabic screens.
+    if (const Json* arabic = findMember(organization, "name_ar")) profile["name_ar"] = *arabic;
     profile["cr_number"] = valueOr(identifiers, "cr_number", valueOr(identifiers, "commercial_register", ""));
     profile["tax_number"] = valueOr(identifiers, "tax_number", "");
     profile["legal_entity"] = valueOr(organization, "legal_entity", "");

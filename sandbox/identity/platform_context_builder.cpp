@@ -146,6 +146,7 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
         if (auto row = server.resources().find(QLatin1String(organizationsCollection), m.organizationId, ResourceScope{})) {
             organizations.push_back(Json{{"id", row->id.toStdString()},
                                          {"name", row->document.value("name", "")},
+                                         {"name_ar", row->document.value("name_ar", "")},
                                          {"code", row->document.value("code", "")}});
         }
     }
@@ -267,8 +268,11 @@ Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const 
     Json runtimeContext = buildRuntimeContext(server, user, selection);
     Json organizations = Json::array();
     for (const Json& org : runtimeContext["available_organizations"]) {
-        organizations.push_back(
-            Json{{"id", org["id"]}, {"display_name", org["name"]}, {"name", org["name"]}, {"code", org["code"]}});
+        organizations.push_back(Json{{"id", org["id"]},
+                                     {"display_name", org["name"]},
+                                     {"name", org["name"]},
+                                     {"name_ar", org["name_ar"]},
+                                     {"code", org["code"]}});
     }
     return Json{{"status", "SUCCESS"},
                 {"default_route", "/nuvra/home"},

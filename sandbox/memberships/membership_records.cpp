@@ -33,6 +33,7 @@ Json membershipJson(SandboxServer& server, const Membership& m) {
                 {"organization_id", toStdString(m.organizationId)},
                 {"facility_id", toStdString(m.facilityId)},
                 {"facility_name", documentText(facility, "name")},
+                {"facility_name_ar", documentText(facility, "name_ar")},
                 {"facility_code", documentText(facility, "code")},
                 {"role_code", toStdString(m.roleCode)},
                 {"roles", std::move(roles)},

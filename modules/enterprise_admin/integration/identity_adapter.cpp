@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/integration/identity_adapter.h"
 
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/record_name.h"
 
 namespace nuvra {
 
@@ -25,7 +26,7 @@ QString IdentityAdapter::activeOrganizationName() const {
     const QString current = currentOrganizationId();
     if (current.isEmpty()) return {};
     for (const OrgContextEntry& entry : availableOrganizations()) {
-        if (entry.id == current) return entry.name;
+        if (entry.id == current) return nameInLanguage(entry.name, entry.nameAr);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "modules/facilities/models/facility_dto.h"
 
 #include "modules/facilities/models/facility_json.h"
+#include "platform/localization/record_name.h"
 
 #include <array>
 #include <string>
@@ -51,11 +52,17 @@ std::optional<QString> firstTextOf(const Json& json, const std::array<std::strin
 
 // The plain texts; a missing one keeps the record's default.
 constexpr FacilityTextKeys kPlainTexts[] = {
-    {&FacilityDTO::id, {"id", "uuid"}},        {&FacilityDTO::code, {"code", "facility_code"}},
-    {&FacilityDTO::shortCode, {"short_code"}}, {&FacilityDTO::name, {"name"}},
-    {&FacilityDTO::category, {"category"}},    {&FacilityDTO::owner, {"owner"}},
-    {&FacilityDTO::status, {"status"}},        {&FacilityDTO::healthStatus, {"health_status"}},
-    {&FacilityDTO::createdAt, {"created_at"}}, {&FacilityDTO::lastActivity, {"last_activity"}},
+    {&FacilityDTO::id, {"id", "uuid"}},
+    {&FacilityDTO::code, {"code", "facility_code"}},
+    {&FacilityDTO::shortCode, {"short_code"}},
+    {&FacilityDTO::name, {"name"}},
+    {&FacilityDTO::nameAr, {"name_ar"}},
+    {&FacilityDTO::category, {"category"}},
+    {&FacilityDTO::owner, {"owner"}},
+    {&FacilityDTO::status, {"status"}},
+    {&FacilityDTO::healthStatus, {"health_status"}},
+    {&FacilityDTO::createdAt, {"created_at"}},
+    {&FacilityDTO::lastActivity, {"last_activity"}},
 };
 
 // The contact and branding texts: read at the top level first, then in the
@@ -159,6 +166,8 @@ FacilityDTO FacilityDTO::fromJson(const Json& json) {
     dto.asRead = std::make_shared<const FacilityDTO>(dto);
     return dto;
 }
+
+QString FacilityDTO::shownName() const { return nameInLanguage(name, nameAr); }
 
 Json FacilityDTO::toJson() const {
     Json applicationList = Json::array();

@@ -17,6 +17,7 @@ struct FacilityDTO {
     QString code;
     QString shortCode;
     QString name;
+    QString nameAr;  // shown on Arabic screens beside `name`; never sent back
     QString type;
     QString typeCode;
     QString typeName;
@@ -52,6 +53,8 @@ struct FacilityDTO {
     // Tolerant: every scalar becomes text; never fails on content.
     static FacilityDTO fromJson(const Json& json);
     Json toJson() const;
+    // The name to show: the Arabic name on Arabic screens when there is one.
+    QString shownName() const;
 
     struct Changes {
         std::optional<QString> name, type, typeCode, status, location, phone, email, address, city, governorate, country, logoUrl,

@@ -176,7 +176,7 @@ void FacilityOrgNodeRegistryScreen::retranslate() {
 
 void FacilityOrgNodeRegistryScreen::renderFacilities() {
     design::NuvraFacilitySelectorParams choice;
-    for (const FacilityDTO& facility : facilities_) choice.facilities.push_back({facility.id, facility.name});
+    for (const FacilityDTO& facility : facilities_) choice.facilities.push_back({facility.id, facility.shownName()});
     choice.selectedId = selection_.id;
     choice.isLoading = loadingFacilities_;
     choice.onChanged = [this](const design::NuvraFacilityItem& item) { selectFacility(item.id, item.name); };

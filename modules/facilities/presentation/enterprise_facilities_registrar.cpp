@@ -41,7 +41,8 @@ NuvraFacilityDirectory::Loader EnterpriseFacilitiesRegistrar::directoryLoader() 
         auto loading = service.load(filter);
         const RegistryResult<FacilityDTO> result = co_await std::move(loading);
         NuvraFacilityPage items;
-        for (const FacilityDTO& facility : result.items) items.items.push_back(NuvraFacilityItem{facility.id, facility.name});
+        for (const FacilityDTO& facility : result.items)
+            items.items.push_back(NuvraFacilityItem{facility.id, facility.shownName()});
         items.hasMore = result.hasNext;
         co_return items;
     });

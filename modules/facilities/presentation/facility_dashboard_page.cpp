@@ -74,7 +74,7 @@ QWidget* FacilityDashboardPage::buildLoaded() const {
         line->setObjectName(QStringLiteral("recentFacility"));
         auto* row = new QHBoxLayout(line);
         auto* texts = new QVBoxLayout;
-        texts->addWidget(facilityTextLabel(facility.name, 0, true));
+        texts->addWidget(facilityTextLabel(facility.shownName(), 0, true));
         texts->addWidget(facilityTextLabel(facility.code + QStringLiteral(" • ") + facility.type));
         row->addLayout(texts, 1);
         row->addWidget(facilityTextLabel(facility.status));

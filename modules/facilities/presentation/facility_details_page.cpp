@@ -175,7 +175,7 @@ QWidget* FacilityDetailsPage::buildHeader() {
     row->addWidget(avatar);
     auto* texts = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    QLabel* name = facilityTextLabel(f.name, 3, true);
+    QLabel* name = facilityTextLabel(f.shownName(), 3, true);
     top->addWidget(name);
     QLabel* status = makePlainLabel(f.status);
     const ControlTheme theme = controlThemeFor(this);

@@ -246,7 +246,7 @@ void FacilityRegistryPage::renderList() {
              .label = label("lblFacilityName"),
              .width = NuvraColumnWidth::flex(2.2),
              .sortable = true,
-             .cellBuilder = [primary](const FacilityDTO& f) { return NuvraTableCell::plain(f.name, primary); }},
+             .cellBuilder = [primary](const FacilityDTO& f) { return NuvraTableCell::plain(f.shownName(), primary); }},
             {.id = QStringLiteral("type"),
              .label = label("lblFacilityType"),
              .width = NuvraColumnWidth::flex(1.4),
@@ -317,7 +317,7 @@ QWidget* FacilityRegistryPage::buildCard(const FacilityDTO& facility) {
     const QString id = facility.id;
     connect(select, &QCheckBox::toggled, this, [this, id](bool on) { controller_->selection().setSelected(id, on); });
     top->addWidget(select);
-    QLabel* name = plainLabel(facility.name);
+    QLabel* name = plainLabel(facility.shownName());
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);

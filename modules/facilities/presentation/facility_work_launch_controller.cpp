@@ -63,7 +63,7 @@ QCoro::Task<> FacilityWorkLaunchController::loadFacilities() {
         if (!self) co_return;
         if (!result.items.empty()) {
             facilities_.clear();
-            for (const FacilityDTO& facility : result.items) facilities_.push_back({facility.id, facility.name});
+            for (const FacilityDTO& facility : result.items) facilities_.push_back({facility.id, facility.shownName()});
         }
     } catch (...) {
         if (!self) co_return;

@@ -7,6 +7,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
@@ -89,6 +90,8 @@ QWidget* row(const QString& icon, const QString& title, const QString& subtitleT
     QLabel* subtitleLabel = plain(subtitleText, view, QStringLiteral("orgRowSubtitle"));
     subtitleLabel->setStyleSheet(QStringLiteral("color:%1;").arg(theme.textSecondary.name()));
     texts->addWidget(subtitleLabel);
+    // A Latin unit name sits beside its icon in a right-to-left row too.
+    for (QLabel* label : {titleLabel, subtitleLabel}) design::alignToStartEdge(label, view);
     line->addLayout(texts, 1);
     if (!chip.isEmpty()) {
         QLabel* chipLabel = plain(chip, view, QStringLiteral("orgRowChip"));

@@ -27,8 +27,8 @@ OrgRow departmentRow(const DepartmentDTO& department) {
 }
 
 OrgRow unitRow(const UnitDTO& unit) {
-    return {unit.id.value_or(unit.code), QStringLiteral("hub"), unit.name, OrgPageParts::subtitle(unit.code, unit.unitType),
-            QString()};
+    return {unit.id.value_or(unit.code), QStringLiteral("hub"), unit.name,
+            OrgPageParts::subtitle(unit.code, unitTypeName(unit.unitType)), QString()};
 }
 
 OrgDepartmentsPage::OrgDepartmentsPage(std::shared_ptr<OrganizationService> service, QWidget* parent)
@@ -51,7 +51,7 @@ namespace {
 
 QTreeWidgetItem* treeItem(const OrgNodeDTO& node, const QColor& color) {
     auto* item = new QTreeWidgetItem;
-    item->setText(0, node.name + u'\n' + OrgPageParts::subtitle(node.code, node.type));
+    item->setText(0, node.name + u'\n' + OrgPageParts::subtitle(node.code, unitTypeName(node.type)));
     const bool branch = !node.children.empty();
     item->setIcon(0, design::themedIcon(branch ? QStringLiteral("account_tree") : QStringLiteral("work_outline"), 24, color));
     item->setData(0, Qt::UserRole, node.id.value_or(QString()));

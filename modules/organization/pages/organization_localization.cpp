@@ -1,5 +1,6 @@
 #include "modules/organization/pages/organization_localization.h"
 
+#include "platform/localization/code_texts.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/localization/translation_key_label.h"
 #include "platform/localization/translation_text.h"
@@ -28,6 +29,8 @@ QString LocalizationAdapter::translate(const QString& key) const {
 namespace LocalizationAdapterExtension {
 
 QString orgTr(const QString& key) { return LocalizationAdapter().translate(key); }
+
+QString unitTypeName(const QString& type) { return codeName(QStringLiteral("unitType_"), type, LocalizationAdapter::kNamespace); }
 
 }  // namespace LocalizationAdapterExtension
 

@@ -21,8 +21,12 @@ public:
 namespace LocalizationAdapterExtension {
 // The text to show for `key`.
 QString orgTr(const QString& key);
+// A unit's type in words in the interface language ("DEPARTMENT" → "قسم");
+// a type the catalogue does not name reads as its code in words.
+QString unitTypeName(const QString& type);
 }  // namespace LocalizationAdapterExtension
 
 using LocalizationAdapterExtension::orgTr;
+using LocalizationAdapterExtension::unitTypeName;
 
 }  // namespace nuvra::organization

@@ -1,15 +1,21 @@
 #include "modules/organization/pages/create_organization_wizard_page.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
+#include "modules/organization/pages/org_page_parts.h"
 #include "modules/organization/pages/org_structure_pages.h"
 #include "modules/organization/pages/organization_localization.h"
 #include "modules/organization/pages/organization_pages_test_support.h"
 #include "platform/localization/catalog_store.h"
+#include "platform/localization/code_texts.h"
 #include "platform/localization/localization_test_support.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
+#include "testing/label_ink.h"
+#include "testing/ui_language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -61,8 +67,61 @@ TEST_F(StructurePagesTest, DepartmentAndUnitRowsAsDrawn) {
     UnitDTO unit;
     unit.code = QStringLiteral("QC");
     unit.name = QStringLiteral("Quality");
-    EXPECT_EQ(unitRow(unit).subtitle, QStringLiteral("QC • UNIT"));
+    EXPECT_EQ(unitRow(unit).subtitle, QStringLiteral("QC • ") + unitTypeName(unit.unitType));
+    EXPECT_NE(unitTypeName(unit.unitType), QStringLiteral("UNIT"));
     EXPECT_TRUE(unitRow(unit).chip.isEmpty());
+}
+
+// A unit's type reads as its name in the interface language, never as its code.
+TEST_F(StructurePagesTest, AUnitTypeReadsAsItsNameInTheInterfaceLanguage) {
+    static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    nuvra::testing::useUiLanguage(QStringLiteral("ar"));
+    UnitDTO unit;
+    unit.code = QStringLiteral("QC");
+    for (const char* type : {"UNIT", "DEPARTMENT", "department"}) {
+        unit.unitType = QString::fromLatin1(type);
+        const QString name =
+            PlatformLocalizationEngine::translate(QStringLiteral("unitType_") + unit.unitType.toUpper(), u"organization");
+        EXPECT_TRUE(name.contains(arabicLetter)) << type << " " << name.toStdString();
+        EXPECT_EQ(unitRow(unit).subtitle, QStringLiteral("QC • ") + name) << type;
+    }
+    // A type the catalogue does not name reads in words.
+    unit.unitType = QStringLiteral("QUALITY_CELL");
+    EXPECT_EQ(unitRow(unit).subtitle, QStringLiteral("QC • ") + codeInWords(unit.unitType));
+    EXPECT_FALSE(unitRow(unit).subtitle.contains(u'_'));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    PlatformLocalizationEngine::resetForTesting();
+}
+
+// A Latin unit name and its line keep to the row's start edge, beside the
+// icon, in either direction.
+TEST_F(StructurePagesTest, ALatinUnitNameSitsAtTheStartEdgeInBothDirections) {
+    UnitDTO unit;
+    unit.code = QStringLiteral("QC");
+    unit.name = QStringLiteral("Quality Control");
+    const OrgRow shown = unitRow(unit);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "rtl" : "ltr");
+        QWidget list;
+        list.setLayoutDirection(direction);
+        QWidget* row = OrgPageParts::row(shown.icon, shown.title, shown.subtitle, shown.chip, &list);
+        row->resize(600, 80);
+        list.resize(600, 80);
+        list.show();
+        QApplication::processEvents();
+        for (const char* name : {"orgRowTitle", "orgRowSubtitle"}) {
+            auto* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr) << name;
+            ASSERT_GT(label->width(), 300) << name;
+            const auto [first, last] = testing::inkedColumns(label);
+            ASSERT_GE(last, first) << name << " is painted";
+            if (direction == Qt::RightToLeft) {
+                EXPECT_GT(first, label->width() / 2) << name << " at " << first;
+            } else {
+                EXPECT_LT(last, label->width() / 2) << name << " at " << last;
+            }
+        }
+    }
 }
 
 TEST_F(StructurePagesTest, AFailedListShowsTheErrorWithARetryThatLoadsAgain) {
@@ -152,9 +211,9 @@ TEST_F(StructurePagesTest, TheTreeStartsCollapsedKeepsItsOldRootOnAFailedRefresh
     ASSERT_NE(tree, nullptr);
     QTreeWidgetItem* root = tree->topLevelItem(0);
     EXPECT_FALSE(root->isExpanded());
-    EXPECT_EQ(root->text(0), QStringLiteral("Root\nROOT • UNIT"));
+    EXPECT_EQ(root->text(0), QStringLiteral("Root\nROOT • ") + unitTypeName(QStringLiteral("UNIT")));
     ASSERT_EQ(root->child(0)->childCount(), 1);
-    EXPECT_EQ(root->child(0)->child(0)->text(0), QStringLiteral("A1\nA1 • UNIT"));
+    EXPECT_EQ(root->child(0)->child(0)->text(0), QStringLiteral("A1\nA1 • ") + unitTypeName(QStringLiteral("UNIT")));
 
     page.refresh();
     ASSERT_TRUE(backend.waitForRequests(2));

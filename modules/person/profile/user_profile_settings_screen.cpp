@@ -14,6 +14,7 @@
 #include "platform/design_system/components/details/nuvra_date_picker.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -25,7 +26,6 @@
 #include "platform/services/iraq_geography_data.h"
 #include "platform/services/platform_sound_service.h"
 
-#include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
 #include <QFrame>
@@ -186,7 +186,8 @@ struct UserProfileSettingsScreen::Fields {
     QLabel* personCode = nullptr;
     QLineEdit *firstName = nullptr, *secondName = nullptr, *thirdName = nullptr, *surname = nullptr, *displayName = nullptr;
     QLineEdit *nationalId = nullptr, *placeOfBirth = nullptr;
-    QComboBox* gender = nullptr;
+    design::NuvraDropdown<QString>* gender = nullptr;
+    QString genderCode = QStringLiteral("M");
     design::NuvraDatePicker* dateOfBirth = nullptr;
     std::optional<QDate> date;
     QString dateText;
@@ -288,16 +289,10 @@ QWidget* UserProfileSettingsScreen::buildDemographicsTab() {
     f.nationalId = f.field(grid, 6, 0, "lblNationalId", "profileNationalId");
     f.placeOfBirth = f.field(grid, 6, 1, "lblPlaceOfBirth", "profilePlaceOfBirth");
 
-    auto* genderBox = new QWidget;
-    auto* genderColumn = design::flushColumn(genderBox, 4);
-    genderColumn->addWidget(f.keyed("lblGender"));
-    f.gender = new QComboBox;
+    // The shared drop-down draws its arrow inside its own box in either direction.
+    f.gender = new design::NuvraDropdown<QString>({}, [](const QString& code) { return code; });
     f.gender->setObjectName(QStringLiteral("profileGender"));
-    f.gender->setMinimumHeight(36);
-    f.gender->addItem(QString(), QStringLiteral("M"));
-    f.gender->addItem(QString(), QStringLiteral("F"));
-    genderColumn->addWidget(f.gender);
-    grid->addWidget(genderBox, 7, 0);
+    grid->addWidget(f.gender, 7, 0);
 
     design::NuvraDatePickerParams date;
     date.firstDate = QDate(1900, 1, 1);
@@ -440,7 +435,7 @@ ProfileForm UserProfileSettingsScreen::form() const {
     form.placeOfBirth = f.placeOfBirth->text();
     form.dateOfBirth = f.date;
     form.dateOfBirthText = f.dateText;
-    form.gender = f.gender->currentData().toString();
+    form.gender = f.genderCode;
     form.email = f.email->text();
     form.phone = f.phone->text();
     form.country = f.country->text();
@@ -448,6 +443,17 @@ ProfileForm UserProfileSettingsScreen::form() const {
     form.city = f.city->text();
     form.streetAddress = f.street->text();
     return form;
+}
+
+void UserProfileSettingsScreen::showGender() {
+    Fields& f = *fields_;
+    if (f.gender == nullptr) return;
+    design::NuvraDropdown<QString>::Params gender;
+    gender.label = nuvra::tr("lblGender");
+    gender.options = {{QStringLiteral("M"), nuvra::tr("lblGenderMale")}, {QStringLiteral("F"), nuvra::tr("lblGenderFemale")}};
+    gender.value = f.genderCode;
+    gender.onChanged = [this](const QString& code) { fields_->genderCode = code; };
+    f.gender->setParams(std::move(gender));
 }
 
 void UserProfileSettingsScreen::applyProjection(const MyProfileProjectionDTO& projection) {
@@ -471,16 +477,9 @@ void UserProfileSettingsScreen::applyProjection(const MyProfileProjectionDTO& pr
         const QSignalBlocker blocker(edit);
         edit->setText(text);
     }
-    {
-        const QSignalBlocker blocker(f.gender);
-        int index = f.gender->findData(form.gender);
-        if (index < 0) {
-            // A code the screen does not offer stays selected under its own text.
-            f.gender->addItem(form.gender, form.gender);
-            index = f.gender->count() - 1;
-        }
-        f.gender->setCurrentIndex(index);
-    }
+    // A code the screen does not offer stays selected under its own text.
+    f.genderCode = form.gender;
+    showGender();
     f.date = form.dateOfBirth;
     f.dateText = form.dateOfBirthText;
     design::NuvraDatePickerParams date = f.dateOfBirth->params();
@@ -787,8 +786,7 @@ void UserProfileSettingsScreen::retranslate() {
     design::NuvraDatePickerParams date = f.dateOfBirth->params();
     date.label = nuvra::tr("lblDateOfBirth");
     f.dateOfBirth->setParams(date);
-    f.gender->setItemText(0, nuvra::tr("lblGenderMale"));
-    f.gender->setItemText(1, nuvra::tr("lblGenderFemale"));
+    showGender();
     f.email->setToolTip(nuvra::tr("emailLoginLockedTooltip"));
     if (projection_) {
         f.personCode->setText(nuvra::tr("lblPersonCode") + QStringLiteral(": ") + projection_->person.personCode);

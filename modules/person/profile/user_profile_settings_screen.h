@@ -82,6 +82,8 @@ private:
     void refreshButtons();
     void refreshCityChoices();
     void retranslate();
+    // The gender choice in the current language, on the code held.
+    void showGender();
     QCoro::Task<> saveChanges(ProfileChanges changes, bool* busy);
 
     UserProfileSettingsScreenParams params_;

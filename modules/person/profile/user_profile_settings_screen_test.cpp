@@ -8,6 +8,7 @@
 #include "platform/common/sound_player.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/network/client_test_support.h"
@@ -43,6 +44,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -149,9 +151,10 @@ TEST_F(ProfileScreenTest, SixTabsInBothLanguages) {
         EXPECT_TRUE(edit(&s, "profileEmail")->isReadOnly());
         EXPECT_TRUE(edit(&s, "profileNationalId")->isReadOnly());
         EXPECT_EQ(s.form().dateOfBirth, QDate(1985, 4, 12));
-        auto* gender = s.findChild<QComboBox*>(QStringLiteral("profileGender"));
-        EXPECT_EQ(gender->count(), 2);
-        EXPECT_EQ(gender->currentText(), nuvra::tr("lblGenderMale"));
+        auto* gender = dynamic_cast<design::NuvraDropdown<QString>*>(s.findChild<QWidget*>(QStringLiteral("profileGender")));
+        ASSERT_NE(gender, nullptr);
+        EXPECT_EQ(gender->shownOptions().size(), 2u);
+        EXPECT_EQ(gender->shownText(), nuvra::tr("lblGenderMale"));
         ASSERT_EQ(s.devices().size(), 4u);
         EXPECT_TRUE(s.devices().front().trusted);
         EXPECT_EQ(s.findChildren<QWidget*>(QStringLiteral("profileRevokeSession")).size(), 3);
@@ -162,6 +165,36 @@ TEST_F(ProfileScreenTest, SixTabsInBothLanguages) {
             s.tabs()->setCurrentIndex(i);
             shoot(names[i] + u'_' + language);
         }
+    }
+}
+
+// Under the running theme's sheet the gender choice draws its arrow inside
+// its own box, at the end of the reading direction, and names the choice.
+TEST_F(ProfileScreenTest, TheGenderChoiceDrawsItsArrowInsideItsBox) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        theme::VisualThemeApplier::applyToWidget(&window, provider->theme());
+        UserProfileSettingsScreen& s = open();
+        auto* holder = s.findChild<QWidget*>(QStringLiteral("profileGender"));
+        ASSERT_NE(holder, nullptr);
+        auto* combo = qobject_cast<QComboBox*>(holder);
+        if (combo == nullptr) combo = holder->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        EXPECT_FALSE(arrow.isEmpty());
+        EXPECT_TRUE(combo->rect().contains(arrow)) << "the arrow inside the box";
+        const bool rtl = language == QLatin1String("ar");
+        EXPECT_EQ(combo->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(arrow.center().x() < combo->width() / 2, rtl) << "the arrow at the end of the reading direction";
+        const auto* chosen = dynamic_cast<design::NuvraDropdown<QString>*>(holder);
+        ASSERT_NE(chosen, nullptr) << "the shared drop-down, which draws its own arrow";
+        EXPECT_EQ(chosen->shownText(), nuvra::tr("lblGenderMale"));
+        const QImage image = testing::saveScreenshot(holder, QStringLiteral("profile"), QStringLiteral("gender_") + language);
+        EXPECT_FALSE(image.isNull());
     }
 }
 

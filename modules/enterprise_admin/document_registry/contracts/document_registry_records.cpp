@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/models/record_reading.h"
 
 #include "platform/common/json_record_fields.h"
+#include "platform/localization/record_name.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -163,6 +164,8 @@ DocumentNumberingBindingDTO DocumentNumberingBindingDTO::fromJson(const Json& js
     }
     readJsonFields(json, binding, kBindingStateFields);
     binding.scopeLevel = nuvra::scopeLevel(binding.scopeType);
+    // The scope's name in the interface language when its Arabic name travels beside it.
+    if (const QString shown = recordName(json, "scope_name"); !shown.isEmpty()) binding.scopeName = shown;
     return binding;
 }
 

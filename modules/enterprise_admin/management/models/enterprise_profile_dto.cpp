@@ -29,7 +29,12 @@ constexpr auto kProfileFields = jsonFields(
 
 }  // namespace
 
-EnterpriseProfileDTO EnterpriseProfileDTO::fromJson(const Json& json) { return readJsonRecord<P>(json, kProfileFields); }
+EnterpriseProfileDTO EnterpriseProfileDTO::fromJson(const Json& json) {
+    P profile = readJsonRecord<P>(json, kProfileFields);
+    if (const auto found = json.find("name_ar"); found != json.end() && found->is_string())
+        profile.nameAr = toQString(found->get<std::string>());
+    return profile;
+}
 
 Json EnterpriseProfileDTO::toJson() const { return writeJsonRecord(*this, kProfileFields, RecordFieldWriter{}); }
 

@@ -13,6 +13,8 @@ struct EnterpriseProfileDTO {
     QString id;
     QString code;
     QString name;
+    // Read for showing the name in Arabic; the profile form edits `name` alone.
+    QString nameAr;
     QString description;
     QString crNumber;
     QString taxNumber;

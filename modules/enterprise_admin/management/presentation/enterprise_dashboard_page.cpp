@@ -17,6 +17,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/record_name.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -163,7 +164,8 @@ QWidget* EnterpriseDashboardPage::buildHeader(const EnterpriseProfileDTO& profil
     auto* text = new QVBoxLayout;
     text->setSpacing(6);
     auto* first = new QHBoxLayout;
-    QLabel* name = parts::label(dashboard_rules::shownName(profile.name), &TypeScale::titleLarge, 700, {}, body);
+    QLabel* name = parts::label(dashboard_rules::shownName(nameInLanguage(profile.name, profile.nameAr)), &TypeScale::titleLarge,
+                                700, {}, body);
     name->setObjectName(QStringLiteral("dashboardOrganizationName"));
     QFont font = name->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);

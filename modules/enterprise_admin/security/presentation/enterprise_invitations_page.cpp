@@ -216,8 +216,8 @@ void EnterpriseInvitationsPage::renderResults() {
         area_, c.invitations(), true, showsTable(viewMode_, frame_.host->width()),
         [this](QWidget* cards, const FacilityInvitationDTO& invitation) { return buildInvitationCard(cards, invitation); });
 
-    frame_.pagination->setParams(
-        controllerPaging(controller_, QStringLiteral("Per page:"), [](int start, int end, int total) -> std::optional<QString> {
+    frame_.pagination->setParams(controllerPaging(
+        controller_, text("lblPerPage", "Per page:"), [](int start, int end, int total) -> std::optional<QString> {
             return QStringLiteral("Showing %1–%2 of %3 invitations").arg(start).arg(end).arg(total);
         }));
 }

@@ -59,7 +59,7 @@ const auto roleColumn = registryColumn<EnterpriseRoleDTO>;
 design::NuvraTableCell nameCell(const EnterpriseRoleDTO& role) {
     const QString name = role.name;
     const QString description = role.description;
-    return design::NuvraTableCell::painted(
+    design::NuvraTableCell cell = design::NuvraTableCell::painted(
         [name, description](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
             QFont bold = design::tableCellFont(theme);
             bold.setBold(true);
@@ -81,6 +81,8 @@ design::NuvraTableCell nameCell(const EnterpriseRoleDTO& role) {
             painter.drawText(bottom, side, QFontMetricsF(small).elidedText(description, Qt::ElideRight, rect.width()));
         },
         QSizeF(160, 36));
+    cell.text = name;  // what assistive tools read of the drawn name
+    return cell;
 }
 
 QFont monospace(const QFont& base) { return nuvra::design::fixedPitchFont(base); }

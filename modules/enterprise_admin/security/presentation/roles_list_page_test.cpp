@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,17 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
             EXPECT_EQ(page.controller().summary().total, 25);
             EXPECT_EQ(page.results(), RolesResults::table);
             EXPECT_EQ(page.table()->rows().size(), 10);
+            // The drawn name of each row is also its text, as assistive tools read it.
+            QAbstractItemModel* cells = page.table()->view()->model();
+            QStringList names;
+            for (const EnterpriseRoleDTO& role : page.controller().roles()) names << role.name;
+            int nameColumn = -1;
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                if (names.contains(cells->index(0, column).data(Qt::AccessibleTextRole).toString())) nameColumn = column;
+            }
+            ASSERT_GE(nameColumn, 0) << "no column reads the role's name";
+            for (int row = 0; row < cells->rowCount(); ++row)
+                EXPECT_TRUE(names.contains(cells->index(row, nameColumn).data(Qt::DisplayRole).toString())) << row;
             if (language == QLatin1String("en")) {
                 EXPECT_TRUE(showsText(page.pagination(), QStringLiteral("Showing 1–10 of 25 security roles")));
             }

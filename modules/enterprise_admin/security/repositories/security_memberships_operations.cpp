@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/repositories/raw_security_call.h"
 #include "modules/enterprise_admin/security/repositories/results_list.h"
 #include "modules/enterprise_admin/security/repositories/security_paths.h"
+#include "platform/localization/record_name.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ FacilityMembershipDTO SecurityMembershipsOperations::mapMembershipItem(const Jso
     membership.personName = text(item, "person_name", membership.personName);
     membership.personEmail = text(item, "person_email");
     membership.facilityId = text(item, "facility_id");
-    membership.facilityName = text(item, "facility_name", membership.facilityName);
+    if (const QString facility = recordName(item, "facility_name"); !facility.isEmpty()) membership.facilityName = facility;
     membership.roleCode = text(item, "role_code", membership.roleCode);
     // "roles" wins whenever present, even empty.
     const Json* roles = strictList(item, "roles");

@@ -3,6 +3,7 @@
 #include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -20,6 +21,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
@@ -68,13 +70,13 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     choice_ = new design::NuvraDropdown<QString>({}, [](const QString& id) { return id; });
     choice_->setObjectName(QStringLiteral("theme_preview_choice"));
     design::NuvraIconButtonParams modeParams;
-    modeParams.tooltip = QStringLiteral("Toggle mode");
+    modeParams.tooltip = eaTr(QStringLiteral("themePreviewToggleMode"));
     modeParams.onPressed = [this] { toggleBrightness(); };
     modeToggle_ = new design::NuvraIconButton(modeParams);
     modeToggle_->setObjectName(QStringLiteral("theme_preview_mode"));
     design::NuvraIconButtonParams directionParams;
     directionParams.icon = QStringLiteral("swap_horiz");
-    directionParams.tooltip = QStringLiteral("Toggle direction");
+    directionParams.tooltip = eaTr(QStringLiteral("themePreviewToggleDirection"));
     directionParams.onPressed = [this] { toggleDirection(); };
     directionToggle_ = new design::NuvraIconButton(directionParams);
     directionToggle_->setObjectName(QStringLiteral("theme_preview_direction"));
@@ -102,7 +104,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     auto* messageColumn = new QVBoxLayout(messageArea_);
     messageColumn->addStretch(1);
     message_ = makeCentredStudioText(messageArea_, QStringLiteral("theme_preview_message"),
-                                     QStringLiteral("Select a theme to preview."));
+                                     eaTr(QStringLiteral("themePreviewSelectPrompt")));
     messageColumn->addWidget(message_);
     failure_ = makeCentredStudioText(messageArea_, QStringLiteral("theme_preview_failure"));
     messageColumn->addWidget(failure_);
@@ -138,6 +140,10 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     mountInStudioScaffold(this, QStringLiteral("themePreviewTitle"), bodyScroll_, {barControls_}, [this] { restyle(); });
     connect(&theme::ThemeProviderScope::instance(), &theme::ThemeProviderScope::providerChanged, this,
             [this] { drawControls(); });
+    design::watchRetranslate(this, [this] {
+        message_->setText(eaTr(QStringLiteral("themePreviewSelectPrompt")));
+        drawControls();
+    });
     drawControls();
     arrangeFor(width());
     showMessage({});
@@ -157,7 +163,7 @@ QCoro::Task<> ThemePreviewPage::load(quint64 generation) {
         self->packages_.clear();
         self->selected_.reset();
         self->drawControls();
-        self->showMessage(QStringLiteral("Failed to load themes: ") + loaded.failure);
+        self->showMessage(eaTr(QStringLiteral("themePreviewLoadFailed")) + u' ' + loaded.failure);
         co_return;
     }
     self->packages_ = std::move(*loaded.packages);
@@ -260,17 +266,18 @@ void ThemePreviewPage::applyLive() {
         provider->activate(selected_->metadata);
     } catch (const std::exception& error) {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    QStringLiteral("Failed to apply: ") + nuvra::errorText(error));
+                                    eaTr(QStringLiteral("themePreviewApplyFailed")) + u' ' + nuvra::errorText(error));
         return;
     }
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, QStringLiteral("Applied theme live: ") + name);
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
+                                eaTr(QStringLiteral("themePreviewAppliedLive")) + u' ' + name);
 }
 
 void ThemePreviewPage::drawControls() {
     design::NuvraDropdown<QString>::Params choice;
     for (const theme::ThemePackage& package : packages_) choice.options.push_back({package.metadata.id, englishName(package)});
     if (selected_) choice.value = selected_->metadata.id;
-    choice.hint = isCompact() ? QStringLiteral("Select Theme") : QStringLiteral("Theme");
+    choice.hint = eaTr(isCompact() ? QStringLiteral("themePreviewChooseTheme") : QStringLiteral("themePreviewThemeHint"));
     choice.minWidth = isCompact() ? std::nullopt : std::optional<double>(200);
     QPointer<ThemePreviewPage> self(this);
     choice.onChanged = [self](const QString& id) {
@@ -280,14 +287,19 @@ void ThemePreviewPage::drawControls() {
 
     design::NuvraIconButtonParams mode = modeToggle_->iconParams();
     mode.icon = brightness_ == theme::Brightness::light ? QStringLiteral("dark_mode") : QStringLiteral("light_mode");
+    mode.tooltip = eaTr(QStringLiteral("themePreviewToggleMode"));
     modeToggle_->setIconParams(mode);
+    design::NuvraIconButtonParams direction = directionToggle_->iconParams();
+    direction.tooltip = eaTr(QStringLiteral("themePreviewToggleDirection"));
+    directionToggle_->setIconParams(direction);
 
     design::NuvraSegmentedControlParams segments;
-    const char* labels[] = {"Desktop", "Tablet", "Mobile"};
+    const char* devices[] = {"desktop", "tablet", "mobile"};
+    const char* labels[] = {"themePreviewDeviceDesktop", "themePreviewDeviceTablet", "themePreviewDeviceMobile"};
     for (int i = 0; i < 3; ++i)
-        segments.segments.push_back({QStringLiteral("theme_preview_device.%1").arg(QString::fromLatin1(labels[i]).toLower()),
+        segments.segments.push_back({QStringLiteral("theme_preview_device.%1").arg(QString::fromLatin1(devices[i])),
                                      {},
-                                     QString::fromLatin1(labels[i]),
+                                     eaTr(QString::fromLatin1(labels[i])),
                                      {}});
     segments.selected = int(device_);
     segments.onTapped = [self](int index) {
@@ -296,7 +308,7 @@ void ThemePreviewPage::drawControls() {
     devices_->setParams(std::move(segments));
 
     design::NuvraButtonParams apply;
-    apply.label = isCompact() ? QStringLiteral("Apply") : QStringLiteral("Apply Theme");
+    apply.label = eaTr(isCompact() ? QStringLiteral("themePreviewApply") : QStringLiteral("themePreviewApplyTheme"));
     apply.icon = QStringLiteral("palette");
     apply.isCompact = isCompact();
     // Only the running application's provider can show a theme live.

@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
 #include "modules/enterprise_admin/theme/presentation/theme_page_test_support.h"
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
@@ -16,6 +17,7 @@
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -60,6 +62,7 @@ protected:
     void TearDown() override {
         theme::ThemeProviderScope::install(nullptr, nullptr);
         theme::VisualThemeApplier::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
         ProviderFixture::TearDown();
     }
 
@@ -173,7 +176,7 @@ TEST_F(ThemePreviewPageTest, OnlyAnotherPackageCompilesAgain) {
 TEST_F(ThemePreviewPageTest, TheModeIconShowsTheOtherBrightness) {
     ThemePreviewPage* page = open();
     EXPECT_EQ(page->modeToggle()->iconParams().icon, QStringLiteral("dark_mode"));
-    EXPECT_EQ(page->modeToggle()->toolTip(), QStringLiteral("Toggle mode"));
+    EXPECT_EQ(page->modeToggle()->toolTip(), eaTr(QStringLiteral("themePreviewToggleMode")));
     page->modeToggle()->click();
     EXPECT_EQ(page->modeToggle()->iconParams().icon, QStringLiteral("light_mode"));
 }
@@ -203,10 +206,12 @@ TEST_F(ThemePreviewPageTest, FrameSizesPerDeviceAt767And768) {
 }
 
 TEST_F(ThemePreviewPageTest, At1280x800BothSampleRowsAreFullyShown) {
+    testing::useUiLanguage(QStringLiteral("en"));
     ui.window.resize(1280, 800);
     ThemePreviewPage* page = open(1280);
     ASSERT_EQ(page->area(), ThemePreviewPage::Area::preview);
     ASSERT_TRUE(waitUntil([&] { return page->deviceFrame()->height() > 400; })) << page->deviceFrame()->height();
+    QApplication::processEvents();  // what is laid out once the page is on screen
     auto* table = page->scope()->findChild<design::NuvraMaterialDataTable*>(QStringLiteral("theme_preview_canvas_table"));
     ASSERT_NE(table, nullptr);
     QTableView* view = table->view();
@@ -224,7 +229,66 @@ TEST_F(ThemePreviewPageTest, At1280x800BothSampleRowsAreFullyShown) {
         EXPECT_TRUE(viewport.contains(onPage)) << "row inside the table";
         EXPECT_TRUE(shown.contains(onPage)) << "row inside the shown part of the sample screen";
     }
+    // The title reads in the interface language, and every control of the
+    // title bar and every sample field is whole: as large as it asks to be
+    // and inside what holds it.
+    const auto rectIn = [page](const QWidget* widget) { return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()); };
+    auto* title = page->findChild<QLabel*>(QStringLiteral("theme_studio_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), PlatformLocalizationEngine::translate(u"themePreviewTitle", u"enterprise_admin"));
+    EXPECT_NE(title->text(), QStringLiteral("themePreviewTitle"));
+    QWidget* bar = page->findChild<QWidget*>(QStringLiteral("theme_studio_title_bar"));
+    ASSERT_NE(bar, nullptr);
+    const QList<QWidget*> whole{page->applyButton(), page->themeChoice(), page->deviceSelector()};
+    for (QWidget* control : whole) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(rectIn(bar).contains(rectIn(control))) << "inside the title bar";
+        EXPECT_GE(control->height(), control->sizeHint().height());
+        EXPECT_GE(control->width(), control->sizeHint().width());
+    }
+    const auto fields = page->scope()->findChildren<design::NuvraTextField*>();
+    ASSERT_EQ(fields.size(), 2);
+    for (design::NuvraTextField* field : fields) {
+        SCOPED_TRACE(field->captionLabel()->text().toStdString());
+        EXPECT_GE(field->height(), field->sizeHint().height()) << "the field is not squeezed";
+        EXPECT_TRUE(rectIn(field).contains(rectIn(field->lineEdit()))) << "its text box inside it";
+    }
     testing::saveScreenshot(&ui.window, QStringLiteral("theme_studio"), QStringLiteral("preview_1280x800"));
+}
+
+// The toolbar's own texts read in the interface language and follow a change of it.
+TEST_F(ThemePreviewPageTest, TheToolbarReadsInTheInterfaceLanguage) {
+    const auto shownTexts = [](ThemePreviewPage* page) {
+        QStringList texts{page->applyButton()->params().label, page->modeToggle()->toolTip(), page->directionToggle()->toolTip(),
+                          page->messageText()->text()};
+        for (const design::NuvraSegment& segment : page->deviceSelector()->params().segments) texts << segment.text;
+        return texts;
+    };
+    // The catalogue's texts in the current language.
+    const auto catalogued = [] {
+        QStringList texts;
+        for (const char* key :
+             {"themePreviewApplyTheme", "themePreviewToggleMode", "themePreviewToggleDirection", "themePreviewSelectPrompt",
+              "themePreviewDeviceDesktop", "themePreviewDeviceTablet", "themePreviewDeviceMobile"})
+            texts << PlatformLocalizationEngine::translate(QString::fromLatin1(key), u"enterprise_admin");
+        return texts;
+    };
+    testing::useUiLanguage(QStringLiteral("ar"));
+    repository->packages.clear();
+    runApplication();
+    ThemePreviewPage* page = open();
+    const QStringList arabic = catalogued();
+    EXPECT_EQ(shownTexts(page), arabic);
+    static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    for (const QString& text : arabic) EXPECT_TRUE(text.contains(arabicLetter)) << text.toStdString();
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // What the running application tells its windows.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &change);
+    const QStringList english = catalogued();
+    EXPECT_TRUE(waitUntil([&] { return shownTexts(page) == english; })) << shownTexts(page).join(u'|').toStdString();
+    for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(english[i], arabic[i]);
 }
 
 TEST_F(ThemePreviewPageTest, ApplyNeedsAPackageAndAProviderAndToastsOnlyAfterActivating) {
@@ -233,7 +297,7 @@ TEST_F(ThemePreviewPageTest, ApplyNeedsAPackageAndAProviderAndToastsOnlyAfterAct
         runApplication();
         ThemePreviewPage* page = open();
         EXPECT_EQ(page->area(), ThemePreviewPage::Area::message);
-        EXPECT_EQ(page->messageText()->text(), QStringLiteral("Select a theme to preview."));
+        EXPECT_EQ(page->messageText()->text(), eaTr(QStringLiteral("themePreviewSelectPrompt")));
         EXPECT_FALSE(page->applyButton()->isEnabled());
         delete page;
     }
@@ -245,7 +309,8 @@ TEST_F(ThemePreviewPageTest, ApplyNeedsAPackageAndAProviderAndToastsOnlyAfterAct
     runApplication();
     ASSERT_TRUE(page->applyButton()->isEnabled());
     page->applyButton()->click();
-    EXPECT_EQ(ui.shownToast(design::NuvraSnackBarType::success), QStringLiteral("Applied theme live: OCEAN-TEAL"));
+    EXPECT_EQ(ui.shownToast(design::NuvraSnackBarType::success),
+              eaTr(QStringLiteral("themePreviewAppliedLive")) + QStringLiteral(" OCEAN-TEAL"));
     EXPECT_EQ(provider->compiledPackage().source().code, QStringLiteral("ocean-teal"));
     ui.host->hideCurrent();
 
@@ -259,7 +324,7 @@ TEST_F(ThemePreviewPageTest, ApplyNeedsAPackageAndAProviderAndToastsOnlyAfterAct
     theme::ThemeProviderScope::install(provider.get(), nullptr);
     page->applyButton()->click();
     EXPECT_EQ(ui.shownToast(design::NuvraSnackBarType::error),
-              QStringLiteral("Failed to apply: ") + errorText(GenericError(QStringLiteral("cannot draw"))));
+              eaTr(QStringLiteral("themePreviewApplyFailed")) + u' ' + errorText(GenericError(QStringLiteral("cannot draw"))));
     EXPECT_EQ(provider->compiledPackage().source().code, before);
 }
 
@@ -267,7 +332,7 @@ TEST_F(ThemePreviewPageTest, AFailedCompileShowsTheMessageWithItsFirstLine) {
     repository->failNext(QStringLiteral("compile"), QStringLiteral("Bad token\nat palette.primary"));
     ThemePreviewPage* page = open();
     ASSERT_EQ(page->area(), ThemePreviewPage::Area::message);
-    EXPECT_EQ(page->messageText()->text(), QStringLiteral("Select a theme to preview."));
+    EXPECT_EQ(page->messageText()->text(), eaTr(QStringLiteral("themePreviewSelectPrompt")));
     const QString failure = errorText(GenericError(QStringLiteral("Bad token\nat palette.primary")));
     EXPECT_EQ(page->failureText()->text(), failure.section(QLatin1Char('\n'), 0, 0));
     EXPECT_FALSE(page->failureText()->text().contains(QStringLiteral("palette.primary")));

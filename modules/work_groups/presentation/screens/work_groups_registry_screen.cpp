@@ -360,7 +360,7 @@ void WorkGroupsRegistryScreen::render() {
     auto openCreate = [this] { fireAndForget(openCreateDialog(), QStringLiteral("work group create")); };
 
     design::NuvraFacilitySelectorParams selector;
-    for (const FacilityDTO& facility : facilities_) selector.facilities.push_back({facility.id, facility.name});
+    for (const FacilityDTO& facility : facilities_) selector.facilities.push_back({facility.id, facility.shownName()});
     selector.selectedId = context_.facilityId;
     selector.isLoading = loadingFacilities_;
     selector.onChanged = [this](const design::NuvraFacilityItem& item) { chooseFacility(item.id); };

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_collapsible_section.h"
 #include "platform/design_system/support/icon_view.h"
+#include "testing/label_ink.h"
 
 #include <QApplication>
 #include <QImage>
@@ -165,23 +166,6 @@ TEST(NotificationAdminTemplateCard, HeaderTogglesBusyDisablesAndRightToLeftPutsN
     EXPECT_FALSE(card.section()->isExpanded());
 }
 
-// The inked columns of a label as painted: its first and last.
-std::pair<int, int> inkedColumns(QLabel* label) {
-    QImage image(label->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // the text alone, no background
-    int first = image.width(), last = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (qAlpha(image.pixel(x, y)) > 0) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
 // A Latin title and line keep to the card's start edge in either direction,
 // beside the icon, not at the far end.
 TEST(NotificationAdminCardRow, LatinTextsSitAtTheStartEdgeInBothDirections) {
@@ -197,7 +181,7 @@ TEST(NotificationAdminCardRow, LatinTextsSitAtTheStartEdgeInBothDirections) {
         QApplication::processEvents();
         for (QLabel* label : {row->titleLabel(), line}) {
             ASSERT_GT(label->width(), 300);
-            const auto [first, last] = inkedColumns(label);
+            const auto [first, last] = testing::inkedColumns(label);
             ASSERT_GE(last, first) << "the text is painted";
             if (direction == Qt::RightToLeft) {
                 EXPECT_GT(first, label->width() / 2) << label->text().toStdString() << " at " << first;

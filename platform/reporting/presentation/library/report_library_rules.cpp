@@ -1,4 +1,5 @@
 #include "platform/reporting/presentation/library/report_library_rules.h"
+#include "platform/reporting/presentation/library/report_application_name.h"
 
 namespace nuvra::reporting::ReportLibraryRules {
 
@@ -23,7 +24,9 @@ QList<DocumentStudioAsset> visibleReports(const QList<DocumentStudioAsset>& repo
         if (statusFilter != u"ALL" && status(asset) != statusFilter) continue;
         if (!query.isEmpty()) {
             const QStringList names = asset.name.values();
-            const QString text = (asset.code + u' ' + names.join(u' ') + u' ' + asset.applicationCode).toLower();
+            const QString text = (asset.code + u' ' + names.join(u' ') + u' ' + asset.applicationCode + u' ' +
+                                  reportApplicationName(asset.applicationCode))
+                                     .toLower();
             if (!text.contains(query)) continue;
         }
         kept << asset;
@@ -32,7 +35,8 @@ QList<DocumentStudioAsset> visibleReports(const QList<DocumentStudioAsset>& repo
 }
 
 QString narrowSubtitle(const DocumentStudioAsset& asset) {
-    return asset.code + QStringLiteral(" · ") + asset.applicationCode + QStringLiteral(" · r") + QString::number(asset.revision);
+    return asset.code + QStringLiteral(" · ") + reportApplicationName(asset.applicationCode) + QStringLiteral(" · r") +
+           QString::number(asset.revision);
 }
 
 QString localizedName(const LabelMap& name, const QString& languageCode) {

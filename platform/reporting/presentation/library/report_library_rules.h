@@ -17,11 +17,11 @@ const QStringList& statusFilters();
 QString statusLabelKey(const QString& value);
 
 // Templates passing the status filter (case kept) and the search (trimmed,
-// lower-cased, over the code, every name and the application code), in order.
+// lower-cased, over the code, every name and the application's code and name), in order.
 QList<DocumentStudioAsset> visibleReports(const QList<DocumentStudioAsset>& reports, const QString& searchQuery,
                                           const QString& statusFilter);
 
-// "TR-01 · laboratory.construction · r3".
+// "TR-01 · Medical Laboratory · r3": the application by its name.
 QString narrowSubtitle(const DocumentStudioAsset& asset);
 
 // The name in `languageCode`, else "en", else "".

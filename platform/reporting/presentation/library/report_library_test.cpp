@@ -1,11 +1,15 @@
 #include "platform/reporting/presentation/library/report_library_rules.h"
 #include "platform/reporting/presentation/library/report_library_views.h"
+#include "platform/reporting/presentation/library/report_visibility_name.h"
 #include "platform/reporting/presentation/library/statistical_report_library_page.h"
 
+#include "core/workspace/application_runtime_registry.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/tables/data_table_model.h"
+#include "platform/localization/code_texts.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -113,6 +118,7 @@ TEST(ReportLibraryRules, ChipsLabelsAndSubtitle) {
                                                         {"INACTIVE", "report_asset_inactive"},
                                                         {"UNVALIDATED", "report_asset_unvalidated"}};
     for (auto [value, key] : keys) EXPECT_EQ(lib::statusLabelKey(value), key);
+    // Nothing registered answers to the code, so the code is all there is to show.
     EXPECT_EQ(lib::narrowSubtitle(libraryAsset("TR-01", {})), "TR-01 · laboratory.construction · r3");
     EXPECT_EQ(lib::localizedName({{"en", "E"}, {"ar", "ع"}}, "ar"), "ع");
     EXPECT_EQ(lib::localizedName({{"en", "E"}}, "tr"), "E");
@@ -212,6 +218,7 @@ protected:
     }
     void TearDown() override {
         page.reset();
+        ApplicationRuntimeRegistry::resetForTesting();
         nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
     StatisticalReportLibraryPage& open(const char* tenant = "tenant-1") {
@@ -345,6 +352,61 @@ TEST_P(ReportLibraryPageTest, TheNarrowListOpensFromTheKeyboard) {
     list->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(list->accessibleDescription(), text("report_library_open"));
     nuvra::testing::saveScreenshot(page.get(), "reporting", QStringLiteral("library_narrow_keyboard_%1").arg(GetParam()));
+}
+
+// The application a template belongs to reads by its name, as the launcher
+// names it, in the table, the detail panel and the narrow list.
+TEST_P(ReportLibraryPageTest, TheApplicationIsNamedInTheInterfaceLanguage) {
+    ApplicationRuntimeRegistry::seedSystemApplications();
+    ApplicationContract laboratory;
+    laboratory.code = QStringLiteral("laboratory");
+    laboratory.titleKey = QStringLiteral("apps.laboratory");
+    laboratory.icon = QStringLiteral("science");
+    laboratory.reportingConsumer =
+        ReportingConsumerContract{QStringLiteral("laboratory.construction"), QStringLiteral("lab.builder"), {}};
+    ApplicationRuntimeRegistry::registerApplication(laboratory);
+    const QString name = nuvra::tr("apps.laboratory");
+    ASSERT_NE(name, QStringLiteral("apps.laboratory"));
+
+    backend.on("GET", kLibraryAssets).reply(200, libraryReply());
+    open();
+    ASSERT_TRUE(waitUntil([&] { return page->table()->rows().size() == 3; }));
+    auto* model = dynamic_cast<design::DataTableModel*>(page->table()->view()->model());
+    ASSERT_NE(model, nullptr);
+    int column = -1;
+    for (int i = 0; i < model->columnCount(); ++i) {
+        if (const auto* shown = model->columnAt(i); shown && shown->id == QLatin1String("application")) column = i;
+    }
+    ASSERT_GE(column, 0);
+    for (int row = 0; row < model->rowCount(); ++row) EXPECT_EQ(model->index(row, column).data().toString(), name) << row;
+    page->table()->config().onRowTap(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(page->detailPanel()->isVisible());
+    EXPECT_EQ(page->detailPanel()->findChild<QLabel*>("report-detail-application")->toolTip(), name);
+    nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("library_application_name_%1").arg(GetParam()));
+    EXPECT_EQ(lib::narrowSubtitle(libraryAsset("TR-01", {})), QStringLiteral("TR-01 · ") + name + QStringLiteral(" · r3"));
+    // The name finds the templates as the code does.
+    page->searchField()->lineEdit()->insert(name.left(5));
+    EXPECT_EQ(page->table()->rows().size(), 3);
+}
+
+// The detail panel names a template's visibility in words, not by its code.
+TEST_P(ReportLibraryPageTest, TheVisibilityIsNamedInTheInterfaceLanguage) {
+    backend.on("GET", kLibraryAssets).reply(200, libraryReply());
+    open();
+    ASSERT_TRUE(waitUntil([&] { return page->table()->rows().size() == 3; }));
+    page->table()->config().onRowTap(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(page->detailPanel()->isVisible());
+    const QString shown = page->detailPanel()->findChild<QLabel*>("report-detail-visibility")->toolTip();
+    const QString name = text("report_visibility_APPLICATION_SHARED");
+    EXPECT_EQ(shown, name);
+    EXPECT_NE(shown, QStringLiteral("APPLICATION_SHARED"));
+    static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    EXPECT_EQ(shown.contains(arabicLetter), QString::fromLatin1(GetParam()) == QLatin1String("ar")) << shown.toStdString();
+    // A visibility the catalogue does not name reads in words.
+    EXPECT_EQ(reportVisibilityName(QStringLiteral("FACILITY_SHARED")), codeInWords(QStringLiteral("FACILITY_SHARED")));
+    EXPECT_FALSE(reportVisibilityName(QStringLiteral("FACILITY_SHARED")).contains(u'_'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportLibraryPageTest, ::testing::Values("ar", "en"));

@@ -6,7 +6,9 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/reporting/presentation/library/report_application_name.h"
 #include "platform/reporting/presentation/library/report_library_rules.h"
+#include "platform/reporting/presentation/library/report_visibility_name.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -140,9 +142,9 @@ void ReportDetailPanel::setAsset(const DocumentStudioAsset& asset, const QString
         label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 200));
     };
     elided(code_, asset.code);
-    elided(application_, asset.applicationCode);
+    elided(application_, reportApplicationName(asset.applicationCode));
     elided(revision_, QString::number(asset.revision));
-    elided(visibility_, asset.visibility);
+    elided(visibility_, reportVisibilityName(asset.visibility));
     auto params = open_->params();
     params.icon = QStringLiteral("open_in_new");
     params.onPressed = asset.isActive ? std::function<void()>([this] { onOpen_(asset_); }) : std::function<void()>();

@@ -15,6 +15,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/reporting/presentation/library/report_application_name.h"
 #include "platform/reporting/presentation/library/report_library_rules.h"
 #include "platform/reporting/presentation/library/report_library_views.h"
 #include "platform/reporting/presentation/pane_divider.h"
@@ -217,7 +218,9 @@ void StatisticalReportLibraryPage::render() {
         return NuvraTableCell::plain(ReportLibraryRules::localizedName(a.name, language));
     };
     auto application = column("application", "report_library_application");
-    application.cellBuilder = [](const DocumentStudioAsset& a) { return NuvraTableCell::plain(a.applicationCode); };
+    application.cellBuilder = [](const DocumentStudioAsset& a) {
+        return NuvraTableCell::plain(reportApplicationName(a.applicationCode));
+    };
     auto revision = column("revision", "report_library_revision");
     revision.cellBuilder = [](const DocumentStudioAsset& a) { return NuvraTableCell::plain(QString::number(a.revision)); };
     auto status = column("status", "report_library_status");

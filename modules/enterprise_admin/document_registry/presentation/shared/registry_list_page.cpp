@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
@@ -45,7 +46,7 @@ design::NuvraPaginationParams registryPagination(int page, int pageSize, qint64 
     pagination.rangeLabelBuilder = [noun](int start, int end, int all) {
         return std::optional<QString>(registryRangeText(start, end, all, noun));
     };
-    pagination.perPageLabel = QStringLiteral("Per page:");
+    pagination.perPageLabel = eaTr(QStringLiteral("lblPerPage"));
     return pagination;
 }
 

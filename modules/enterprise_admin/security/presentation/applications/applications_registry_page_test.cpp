@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_details_dialog.h"
 #include "modules/enterprise_admin/security/presentation/applications/applications_test_support.h"
+#include "modules/enterprise_admin/security/presentation/applications/installed_applications_model.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,23 @@ TEST_F(RegistryPageTest, LoadsCountsAndPageThenTheFamiliesAndTheFlatListOnlyWhen
     backend.on("GET", kBase + "catalog/").reply(200, envelope(Json::array()));
     runTask(p.loadData());
     EXPECT_EQ(sent("GET", kBase + "catalog/"), 3u);  // families, then the flat read
+}
+
+// The category reads as a word of the interface language, not as its code.
+TEST_F(RegistryPageTest, TheCategoryIsNamedInTheInterfaceLanguage) {
+    setList(Json::array({item("a", {{"category", "LABORATORY"}})}), 1);
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        const QString named = PlatformLocalizationEngine::translate(u"LABORATORY");
+        ASSERT_NE(named, QStringLiteral("LABORATORY"));
+        ApplicationsRegistryPage& p = open();
+        ASSERT_TRUE(settle());
+        auto* table = p.findChild<QTableView*>(QStringLiteral("appRegistryTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->model()->rowCount(), 1);
+        EXPECT_EQ(table->model()->index(0, app_registry::InstalledApplicationsModel::category).data().toString(), named);
+    }
 }
 
 TEST_F(RegistryPageTest, PagingGuardsAndFilters) {

@@ -7,6 +7,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/localization/platform_localization_engine.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -40,7 +41,7 @@ QVariant InstalledApplicationsModel::data(const QModelIndex& index, int role) co
     switch (index.column()) {
     case application: return localizedName(app.nameAr, app.nameEn);
     case source: return app.isPlatformCatalog() ? eaText("optPlatformCatalog") : eaText("optStudio");
-    case category: return app.category;
+    case category: return PlatformLocalizationEngine::trCode(app.category, app.category);
     case version: return QStringLiteral("v") + app.version;
     case status: {
         const LabelText label = statusLabel(app);

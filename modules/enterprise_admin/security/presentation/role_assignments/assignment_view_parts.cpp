@@ -8,6 +8,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QFrame>
@@ -55,6 +56,8 @@ QWidget* assignmentRow(AssignmentRowParams params, QWidget* parent) {
     body->setSpacing(4);
     auto* title = plainLabel(params.title, row, 0, true);
     title->setObjectName(QStringLiteral("assignmentTitle"));
+    // A Latin role or person name sits beside its icon in a right-to-left row too.
+    design::alignToStartEdge(title, row);
     body->addWidget(title);
     auto* details = new design::FlowLayout(nullptr, 8, 4);
     if (params.code) {

@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_view_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
@@ -33,6 +34,7 @@
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/demo_account_ids.h"
+#include "testing/label_ink.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -162,7 +164,8 @@ TEST_F(RoleAssignmentViews, TheAdministratorOpensThePageInTheFrameAndAssignsAtTh
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->toolTip(), QStringLiteral("نطاق الإسناد مقيد بالمؤسسة الفعالة الحالية ولا يمكن تغييره"));
-    EXPECT_EQ(named<QLabel>(page, "userRolesOrganizationName")->text(), QStringLiteral("Nuvra Demo Organization"));
+    // On an Arabic screen the organization reads by its Arabic name.
+    EXPECT_EQ(named<QLabel>(page, "userRolesOrganizationName")->text(), QStringLiteral("مؤسسة نوفرا التجريبية"));
     EXPECT_EQ(page->state().scopeId(), sandbox::demo::organizationId);
     page->state().selectRole(roleIdOf(page->state(), QStringLiteral("SECURITY_AUDITOR")));
     button(page, "userRolesConfirm")->click();
@@ -180,6 +183,35 @@ TEST_F(RoleAssignmentViews, TheAdministratorOpensThePageInTheFrameAndAssignsAtTh
     // Back steps back in the frame's history.
     named<QAbstractButton>(page, "userRolesBack")->click();
     ASSERT_TRUE(waitUntil([&] { return frame.state().activePageId() == QStringLiteral("enterprise.people.users_memberships"); }));
+}
+
+// A Latin role or person name keeps to the row's start edge, beside its
+// icon, in either direction.
+TEST(AssignmentRowText, ALatinTitleSitsAtTheStartEdgeInBothDirections) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "rtl" : "ltr");
+        QWidget list;
+        list.setLayoutDirection(direction);
+        role_assignments::AssignmentRowParams params;
+        params.leading = role_assignments::avatar(QStringLiteral("D"), {}, &list);
+        params.title = QStringLiteral("Demo Reviewer");
+        params.scopeText = QStringLiteral("Facility");
+        QWidget* row = role_assignments::assignmentRow(std::move(params), &list);
+        row->resize(600, 80);
+        list.resize(600, 80);
+        list.show();
+        QApplication::processEvents();
+        auto* title = row->findChild<QLabel*>(QStringLiteral("assignmentTitle"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_GT(title->width(), 300);
+        const auto [first, last] = testing::inkedColumns(title);
+        ASSERT_GE(last, first) << "the title is painted";
+        if (direction == Qt::RightToLeft) {
+            EXPECT_GT(first, title->width() / 2) << first;
+        } else {
+            EXPECT_LT(last, title->width() / 2) << last;
+        }
+    }
 }
 
 TEST(ScopeRowLayout, StacksBelow560AndStandsSideBySideFrom560) {

@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/shell/layout/lab_shell_session.h"
 
+#include "platform/localization/record_name.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -21,6 +23,12 @@ std::optional<QString> firstText(const Json& map, std::initializer_list<std::str
         if (auto found = textAt(map, key)) return found;
     }
     return std::nullopt;
+}
+
+// The record's name in the interface language, else the first key that holds a value.
+std::optional<QString> nameOrFirstText(const Json& map, std::initializer_list<std::string_view> keys) {
+    if (QString name = recordName(map); !name.isEmpty()) return name;
+    return firstText(map, keys);
 }
 
 bool isBlank(const std::optional<QString>& value) { return !value || value->isEmpty(); }
@@ -49,7 +57,7 @@ const Json* matchingEntry(const Json& session, std::string_view listKey, std::st
 
 void readBranding(const Json& session, const std::optional<QString>& facilityId, LabShellStateOptions& options) {
     const Json& current = objectAt(session, "current_facility");
-    options.facilityName = firstText(current, {"name", "name_ar", "facility_name"});
+    options.facilityName = nameOrFirstText(current, {"name", "name_ar", "facility_name"});
     options.organizationName = firstText(current, {"organization", "organization_name"});
     options.facilityLogoUrl = textAt(current, "logo_url");
     options.facilityLogoBase64 = textAt(current, "logo_base64");
@@ -57,7 +65,7 @@ void readBranding(const Json& session, const std::optional<QString>& facilityId,
 
     if (isBlank(options.facilityName) || isBlank(options.facilityLogoUrl)) {
         if (const Json* facility = matchingEntry(session, "available_facilities", "id", facilityKey)) {
-            fillIfNull(options.facilityName, firstText(*facility, {"name", "name_ar"}));
+            fillIfNull(options.facilityName, nameOrFirstText(*facility, {"name", "name_ar"}));
             fillIfNull(options.organizationName, textAt(*facility, "organization"));
             fillIfNull(options.facilityLogoUrl, textAt(*facility, "logo_url"));
             fillIfNull(options.facilityLogoBase64, textAt(*facility, "logo_base64"));
@@ -73,7 +81,7 @@ void readBranding(const Json& session, const std::optional<QString>& facilityId,
         const Json* organizations = findMember(session, "organizations");
         if (organizations != nullptr && organizations->is_array() && !organizations->empty() &&
             organizations->front().is_object()) {
-            options.organizationName = textAt(organizations->front(), "name");
+            options.organizationName = nameOrFirstText(organizations->front(), {"name"});
         }
     }
 }
