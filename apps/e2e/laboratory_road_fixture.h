@@ -271,8 +271,26 @@ protected:
     void openRowShowing(const QString& text) {
         QWidget* hub = waitFor("lab.requests");
         ASSERT_NE(hub, nullptr);
-        // The hub may show its cached list first; a refresh reads the back end's.
-        if (auto* refresh = waitFor<QAbstractButton>("lab.requests.refresh", 2s)) refresh->click();
+        // The hub may show its cached list first; a refresh reads the back end's. A row
+        // opened before the refreshed list arrives would show the cached record.
+        if (auto* refresh = waitFor<QAbstractButton>("lab.requests.refresh", 2s)) {
+            int changes = 0;
+            std::vector<QMetaObject::Connection> links;
+            for (QAbstractItemView* view : hub->findChildren<QAbstractItemView*>()) {
+                if (QAbstractItemModel* model = view->model()) {
+                    const auto mark = [&changes] { ++changes; };
+                    links.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, mark));
+                    links.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, mark));
+                    links.push_back(QObject::connect(model, &QAbstractItemModel::rowsInserted, mark));
+                    links.push_back(QObject::connect(model, &QAbstractItemModel::dataChanged, mark));
+                }
+            }
+            // The click shows the cached list at once; the back end's answer changes it again.
+            refresh->click();
+            const int shownCached = changes;
+            waitUntil([&] { return changes > shownCached; }, 10s);
+            for (const QMetaObject::Connection& link : links) QObject::disconnect(link);
+        }
         QLineEdit* search = nullptr;
         for (auto* edit : hub->findChildren<QLineEdit*>(QStringLiteral("nuvra_search_box_input")))
             if (edit->isVisible()) search = edit;
