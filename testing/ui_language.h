@@ -5,6 +5,7 @@
 #include "testing/run_task.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QString>
 
 #include <memory>
@@ -17,6 +18,12 @@ inline void useUiLanguage(const QString& language) {
     PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     runTask(PlatformLocalizationEngine::setLanguage(language));
     QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// Whether `text` carries a letter of the Arabic script (Arabic and Kurdish screens).
+inline bool hasArabicLetter(const QString& text) {
+    static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    return text.contains(arabicLetter);
 }
 
 }  // namespace nuvra::testing

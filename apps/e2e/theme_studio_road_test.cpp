@@ -17,6 +17,7 @@
 // assignments, variants and preview tabs in English and Arabic, light and dark.
 
 #include "apps/e2e/road_fixture.h"
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
@@ -328,7 +329,8 @@ TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAs
     const auto shownBefore = nuvra::theme::VisualThemeApplier::applicationTheme();
     ASSERT_TRUE(preview->applyButton()->isEnabled());
     preview->applyButton()->click();
-    EXPECT_EQ(takeToast(), QStringLiteral("Applied theme live: Ocean Teal"));
+    // The toast reads in the session's interface language.
+    EXPECT_EQ(takeToast(), nuvra::eaTr(QStringLiteral("themePreviewAppliedLive")) + QStringLiteral(" Ocean Teal"));
     EXPECT_EQ(ThemeProviderScope::of()->compiledPackage().source().id, cloneId);
     EXPECT_NE(nuvra::theme::VisualThemeApplier::applicationTheme(), shownBefore);
     // The preview keeps its own theme while the running one changes.

@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -30,10 +31,10 @@ QString entryText(const theme::ThemePackage& package) {
 
 ThemeEditorHeader::ThemeEditorHeader(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("theme_editor_header"));
-    familyLabel_ = design::makePlainLabel(QStringLiteral("Theme Family:"), this);
+    familyLabel_ = design::makePlainLabel({}, this);
     familyLabel_->setObjectName(QStringLiteral("theme_editor_family_label"));
     design::NuvraDropdown<int>::Params params;
-    params.hint = QStringLiteral("Select a theme");
+    params.hint = eaTr(QStringLiteral("themeEditorSelectTheme"));
     selector_ = new design::NuvraDropdown<int>(
         params, [](const int&) { return QString(); }, this);
     selector_->setObjectName(QStringLiteral("theme_editor_selector"));
@@ -47,7 +48,7 @@ ThemeEditorHeader::ThemeEditorHeader(QWidget* parent) : QWidget(parent) {
     statusText_->setObjectName(QStringLiteral("theme_editor_status_text"));
     statusLine->addWidget(statusText_);
 
-    dirty_ = design::makePlainLabel(QStringLiteral("Unsaved Changes"), this);
+    dirty_ = design::makePlainLabel(eaTr(QStringLiteral("themeEditorUnsaved")), this);
     dirty_->setObjectName(QStringLiteral("theme_editor_dirty"));
     dirty_->setContentsMargins(8, 2, 8, 2);
     QFont small = dirty_->font();
@@ -59,8 +60,8 @@ ThemeEditorHeader::ThemeEditorHeader(QWidget* parent) : QWidget(parent) {
                        "#FFC107; border-radius: 4px; }"));
 
     design::NuvraSegmentedControlParams segments;
-    segments.segments = {{QStringLiteral("light"), QStringLiteral("light_mode"), QStringLiteral("Light"), {}},
-                         {QStringLiteral("dark"), QStringLiteral("dark_mode"), QStringLiteral("Dark"), {}}};
+    segments.segments = {{QStringLiteral("light"), QStringLiteral("light_mode"), eaTr(QStringLiteral("themeVariantLight")), {}},
+                         {QStringLiteral("dark"), QStringLiteral("dark_mode"), eaTr(QStringLiteral("themeVariantDark")), {}}};
     segments.onTapped = [this](int index) { emit variantChosen(index == 1 ? kDark : kLight); };
     variants_ = new design::NuvraSegmentedControl(segments, this);
     variants_->setObjectName(QStringLiteral("theme_editor_variant_switch"));
@@ -93,7 +94,7 @@ void ThemeEditorHeader::showDraft(const std::vector<theme::ThemePackage>& packag
         shownEntries_ = entries;
         shownSelected_ = selected;
         design::NuvraDropdown<int>::Params params;
-        params.hint = QStringLiteral("Select a theme");
+        params.hint = eaTr(QStringLiteral("themeEditorSelectTheme"));
         for (int i = 0; i < int(entries.size()); ++i) params.options.push_back({i, entries.at(i)});
         if (selected >= 0) params.value = selected;
         params.onChanged = [this](const int& index) { emit packageChosen(index); };
@@ -122,7 +123,7 @@ void ThemeEditorHeader::arrange() {
     auto* first = static_cast<QHBoxLayout*>(firstRow_->layout());
     auto* second = static_cast<QHBoxLayout*>(secondRowContent_->layout());
     for (QHBoxLayout* row : {first, second}) design::clearLayout(row, design::TakenWidgets::kept);
-    familyLabel_->setText(compact_ ? QStringLiteral("Theme:") : QStringLiteral("Theme Family:"));
+    familyLabel_->setText(eaTr(compact_ ? QStringLiteral("themeEditorFamilyShort") : QStringLiteral("themeEditorFamily")));
     first->addWidget(familyLabel_);
     if (compact_) {
         first->addWidget(selector_, 1);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
@@ -14,6 +16,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "testing/run_task.h"
+#include "testing/ui_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -259,9 +262,27 @@ TEST_F(ThemeEditorPageTest, TheHeaderIsCompactBelow768) {
         ThemeEditorPage* page = open(width);
         EXPECT_TRUE(waitUntil([&] { return page->isCompact() == compact; })) << width;
         EXPECT_EQ(page->header()->isCompact(), compact);
-        EXPECT_EQ(page->header()->familyLabel()->text(), compact ? QStringLiteral("Theme:") : QStringLiteral("Theme Family:"));
+        EXPECT_EQ(page->header()->familyLabel()->text(),
+                  eaTr(compact ? QStringLiteral("themeEditorFamilyShort") : QStringLiteral("themeEditorFamily")));
         delete page;
     }
+}
+
+// On an Arabic screen the header's label, selector hint, dirty badge and variant switch read in Arabic.
+TEST_F(ThemeEditorPageTest, TheHeaderReadsInArabic) {
+    testing::useUiLanguage(QStringLiteral("ar"));
+    for (const bool compact : {false, true}) {
+        ThemeEditorHeader header;
+        header.setCompact(compact);
+        QStringList shown{header.familyLabel()->text(), header.selector()->shownText(), header.dirtyBadge()->text()};
+        for (const design::NuvraSegment& segment : header.variantSwitch()->params().segments) shown << segment.text;
+        const QStringList expected{eaTr(compact ? QStringLiteral("themeEditorFamilyShort") : QStringLiteral("themeEditorFamily")),
+                                   eaTr(QStringLiteral("themeEditorSelectTheme")), eaTr(QStringLiteral("themeEditorUnsaved")),
+                                   eaTr(QStringLiteral("themeVariantLight")), eaTr(QStringLiteral("themeVariantDark"))};
+        EXPECT_EQ(shown, expected) << shown.join(u'|').toStdString();
+        for (const QString& text : shown) EXPECT_TRUE(testing::hasArabicLetter(text)) << text.toStdString();
+    }
+    testing::useUiLanguage(QStringLiteral("en"));
 }
 
 TEST_F(ThemeEditorPageTest, OnlyBuiltTabsAreShownAtTheirPlaces) {

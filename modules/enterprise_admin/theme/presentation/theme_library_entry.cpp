@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_entry.h"
 #include "platform/design_system/support/flush_layouts.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
@@ -22,15 +23,15 @@ namespace {
 
 struct PageAction {
     const char* action;
-    const char* tooltip;
+    const char* tooltipKey;
     const char* icon;
     const char* pageId;
 };
 
 const PageAction kPageActions[] = {
-    {"edit", "Edit", "edit", "enterprise.studios.theme.editor"},
-    {"preview", "Preview", "preview", "enterprise.studios.theme.preview"},
-    {"assign", "Assign", "link", "enterprise.studios.theme.assignment"},
+    {"edit", "themeLibraryEdit", "edit", "enterprise.studios.theme.editor"},
+    {"preview", "themeLibraryPreview", "preview", "enterprise.studios.theme.preview"},
+    {"assign", "themeLibraryAssign", "link", "enterprise.studios.theme.assignment"},
 };
 
 QColor statusColour(const design::ControlTheme& theme, theme::ThemeStatus status) {
@@ -102,7 +103,7 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
     texts->addLayout(badges);
     auto* actions = new QHBoxLayout;
     design::NuvraButtonParams apply;
-    apply.label = QStringLiteral("Apply");
+    apply.label = eaTr(QStringLiteral("themeLibraryApply"));
     apply.icon = QStringLiteral("check_circle");
     if (canApply) apply.onPressed = [this] { onAction_(entry_, QStringLiteral("apply")); };
     apply_ = new design::NuvraButton(apply, body);
@@ -132,7 +133,7 @@ QWidget* ThemeLibraryEntryView::buildRow(bool canApply) {
     line->addLayout(texts, 1);
     line->addWidget(statusChip(), 0, Qt::AlignVCenter);
     design::NuvraButtonParams apply;
-    apply.label = QStringLiteral("Apply");
+    apply.label = eaTr(QStringLiteral("themeLibraryApply"));
     if (canApply) apply.onPressed = [this] { onAction_(entry_, QStringLiteral("apply")); };
     apply_ = new design::NuvraButton(apply, body);
     apply_->setObjectName(QStringLiteral("theme_apply"));
@@ -152,13 +153,13 @@ QWidget* ThemeLibraryEntryView::variantToggles(Qt::Orientation orientation, bool
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     QPointer<ThemeLibraryEntryView> self(this);
-    auto toggle = [chip, self](const char* icon, const char* tooltip, const char* variant) {
+    auto toggle = [chip, self](const char* icon, const char* tooltipKey, const char* variant) {
         design::GlyphButtonParams params;
         params.icon = QString::fromLatin1(icon);
         params.iconSize = 14;
         params.minimumSize = QSize(22, 22);
         params.splashRadius = 11;
-        params.tooltip = QString::fromLatin1(tooltip);
+        params.tooltip = eaTr(QString::fromLatin1(tooltipKey));
         const QString code = QString::fromLatin1(variant);
         params.onPressed = [self, code] {
             if (self) self->setPreviewVariant(code);
@@ -167,8 +168,8 @@ QWidget* ThemeLibraryEntryView::variantToggles(Qt::Orientation orientation, bool
         button->setObjectName(QStringLiteral("theme_variant_") + code);
         return button;
     };
-    sun_ = toggle("light_mode", "Light", "light");
-    moon_ = toggle("dark_mode", "Dark", "dark");
+    sun_ = toggle("light_mode", "themeVariantLight", "light");
+    moon_ = toggle("dark_mode", "themeVariantDark", "dark");
     layout->addWidget(sun_);
     layout->addWidget(moon_);
     return chip;
@@ -187,9 +188,10 @@ QWidget* ThemeLibraryEntryView::actionButtons(QWidget* parent) {
         // Only pages that are built get their button.
         if (!isThemeStudioPageBuilt(QString::fromLatin1(action.pageId))) continue;
         const QString name = QString::fromLatin1(action.action);
-        auto* button = new design::NuvraIconButton(
-            {QString::fromLatin1(action.icon), QString::fromLatin1(action.tooltip), [this, name] { onAction_(entry_, name); }},
-            holder);
+        auto* button =
+            new design::NuvraIconButton({QString::fromLatin1(action.icon), eaTr(QString::fromLatin1(action.tooltipKey)),
+                                         [this, name] { onAction_(entry_, name); }},
+                                        holder);
         button->setObjectName(QStringLiteral("theme_action.") + name);
         line->addWidget(button);
     }

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_entry.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_texts.h"
@@ -17,6 +19,7 @@
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/network/client_test_support.h"
 #include "testing/run_task.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -200,6 +203,38 @@ TEST_F(ThemeLibraryPageTest, OneCardsSunAndMoonChangeOnlyItsMiniature) {
     EXPECT_TRUE(page->entryViews()[0]->objectName().startsWith(QStringLiteral("theme_row.")));
     EXPECT_EQ(page->toolbar()->viewToggle()->iconParams().tooltip, QStringLiteral("Grid view"));
     EXPECT_EQ(int(repository->calls.size()), calls);
+}
+
+// On an Arabic screen a card's and a row's buttons read in Arabic, from the catalogue.
+TEST_F(ThemeLibraryPageTest, TheEntriesButtonsReadInArabic) {
+    testing::useUiLanguage(QStringLiteral("ar"));
+    seedThree();
+    auto page = open();
+    ASSERT_TRUE(settled(*page));
+    ASSERT_TRUE(waitUntil([&] { return page->entryViews().size() == 3; }));
+    const QHash<QString, QString> actionKeys{{QStringLiteral("edit"), QStringLiteral("themeLibraryEdit")},
+                                             {QStringLiteral("preview"), QStringLiteral("themeLibraryPreview")},
+                                             {QStringLiteral("assign"), QStringLiteral("themeLibraryAssign")}};
+    for (const bool listView : {false, true}) {
+        if (listView) page->toolbar()->viewToggle()->click();
+        ASSERT_EQ(page->isListView(), listView);
+        ThemeLibraryEntryView* entry = page->entryViews().front();
+        QStringList shown{entry->applyButton()->params().label,
+                          entry->findChild<design::GlyphButton*>(QStringLiteral("theme_variant_light"))->params().tooltip,
+                          entry->findChild<design::GlyphButton*>(QStringLiteral("theme_variant_dark"))->params().tooltip};
+        QStringList expected{eaTr(QStringLiteral("themeLibraryApply")), eaTr(QStringLiteral("themeVariantLight")),
+                             eaTr(QStringLiteral("themeVariantDark"))};
+        // The studio pages built in this binary decide which actions a card offers.
+        for (design::NuvraIconButton* action : entry->findChildren<design::NuvraIconButton*>()) {
+            const QString name = action->objectName().section(u'.', 1);
+            ASSERT_TRUE(actionKeys.contains(name)) << name.toStdString();
+            shown << action->iconParams().tooltip;
+            expected << eaTr(actionKeys.value(name));
+        }
+        EXPECT_EQ(shown, expected) << shown.join(u'|').toStdString();
+        for (const QString& text : shown) EXPECT_TRUE(testing::hasArabicLetter(text)) << text.toStdString();
+    }
+    testing::useUiLanguage(QStringLiteral("en"));
 }
 
 TEST_F(ThemeLibraryPageTest, CompactBelowSevenSixtyEight) {

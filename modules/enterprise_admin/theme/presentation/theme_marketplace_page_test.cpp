@@ -1,13 +1,17 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
 #include "modules/enterprise_admin/theme/presentation/theme_page_test_support.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_test_support.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
+#include "testing/ui_language.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -209,6 +213,36 @@ TEST_F(ThemeMarketplacePageTest, SortingByNameIsDescendingAndAFailedLoadOffersRe
     EXPECT_TRUE(page->tabs()->isVisible()) << "tabs and toolbar stay";
     page->findChild<QAbstractButton*>(QStringLiteral("theme_marketplace_retry"))->click();
     ASSERT_TRUE(waitUntil([&] { return page->content() == ThemeMarketplacePage::Content::done; }));
+}
+
+// On an Arabic screen a tile's badge, main button and action tooltips read in Arabic, from the catalogue.
+TEST_F(ThemeMarketplacePageTest, ATilesTextsReadInArabic) {
+    testing::useUiLanguage(QStringLiteral("ar"));
+    ThemeMarketplacePage* page = open();
+    ASSERT_EQ(shownCodes(*page), QStringList{QStringLiteral("nuvra")});
+    ThemeMarketplaceTile* tile = page->tiles().front();
+    QStringList shown;
+    for (QLabel* badge : tile->findChildren<QLabel*>(QStringLiteral("theme_marketplace_badge"))) shown << badge->text();
+    const bool installed = tile->item().isInstalled;
+    auto* mainButton = tile->findChild<design::NuvraButton*>(installed ? QStringLiteral("theme_marketplace_clone")
+                                                                       : QStringLiteral("theme_marketplace_install"));
+    ASSERT_NE(mainButton, nullptr);
+    shown << mainButton->params().label;
+    QStringList expected{eaTr(QStringLiteral("themeMarketplaceOfficial")),
+                         eaTr(installed ? QStringLiteral("themeMarketplaceClone") : QStringLiteral("themeMarketplaceInstall"))};
+    for (const auto& [action, key] :
+         {std::pair{"apply", "themeMarketplaceApplyTheme"}, std::pair{"preview", "themeMarketplacePreview"},
+          std::pair{"export", "themeMarketplaceExport"}, std::pair{"assign", "themeMarketplaceAssign"},
+          std::pair{"archive", "themeMarketplaceArchive"}}) {
+        auto* button =
+            tile->findChild<design::NuvraIconButton*>(QStringLiteral("theme_marketplace_action.") + QString::fromLatin1(action));
+        ASSERT_NE(button, nullptr) << action;
+        shown << button->iconParams().tooltip;
+        expected << eaTr(QString::fromLatin1(key));
+    }
+    EXPECT_EQ(shown, expected) << shown.join(u'|').toStdString();
+    for (const QString& text : shown) EXPECT_TRUE(testing::hasArabicLetter(text)) << text.toStdString();
+    testing::useUiLanguage(QStringLiteral("en"));
 }
 
 TEST_F(ThemeMarketplacePageTest, CompactBelow768) {

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/flush_layouts.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -24,15 +25,15 @@ namespace {
 
 struct TileAction {
     const char* action;
-    const char* tooltip;
+    const char* tooltipKey;
     const char* icon;
 };
 
-constexpr TileAction kTileActions[] = {{"apply", "Apply Theme", "palette"},
-                                       {"preview", "Preview", "preview"},
-                                       {"export", "Export", "share"},
-                                       {"assign", "Assign", "link"},
-                                       {"archive", "Archive", "archive"}};
+constexpr TileAction kTileActions[] = {{"apply", "themeMarketplaceApplyTheme", "palette"},
+                                       {"preview", "themeMarketplacePreview", "preview"},
+                                       {"export", "themeMarketplaceExport", "share"},
+                                       {"assign", "themeMarketplaceAssign", "link"},
+                                       {"archive", "themeMarketplaceArchive", "archive"}};
 
 QLabel* badgeLabel(const QString& text, QWidget* parent) {
     QLabel* label = design::makePlainLabel(text, parent);
@@ -62,9 +63,9 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
         int kind;  // 0 official, 1 enterprise, 2 community
     };
     std::vector<Shown> badges;
-    if (item_.isOfficial) badges.push_back({badgeLabel(QStringLiteral("Official"), body), 0});
-    if (item_.isEnterprise) badges.push_back({badgeLabel(QStringLiteral("Enterprise"), body), 1});
-    if (item_.isCommunity) badges.push_back({badgeLabel(QStringLiteral("Community"), body), 2});
+    if (item_.isOfficial) badges.push_back({badgeLabel(eaTr(QStringLiteral("themeMarketplaceOfficial")), body), 0});
+    if (item_.isEnterprise) badges.push_back({badgeLabel(eaTr(QStringLiteral("themeMarketplaceEnterprise")), body), 1});
+    if (item_.isCommunity) badges.push_back({badgeLabel(eaTr(QStringLiteral("themeMarketplaceCommunity")), body), 2});
     for (const Shown& badge : badges) nameLine->addWidget(badge.label);
     nameLine->addStretch(1);
 
@@ -97,7 +98,8 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
         return [onAction, held, action] { onAction(held, QString::fromLatin1(action)); };
     };
     design::NuvraButtonParams mainParams;
-    mainParams.label = held.isInstalled ? QStringLiteral("Clone") : QStringLiteral("Install");
+    mainParams.label =
+        eaTr(held.isInstalled ? QStringLiteral("themeMarketplaceClone") : QStringLiteral("themeMarketplaceInstall"));
     mainParams.icon = held.isInstalled ? QStringLiteral("content_copy") : QStringLiteral("download");
     mainParams.variant = held.isInstalled ? design::NuvraButtonVariant::outlined : design::NuvraButtonVariant::primary;
     mainParams.isCompact = compact;
@@ -111,7 +113,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
     for (const TileAction& action : kTileActions) {
         design::NuvraIconButtonParams params;
         params.icon = QString::fromLatin1(action.icon);
-        params.tooltip = QString::fromLatin1(action.tooltip);
+        params.tooltip = eaTr(QString::fromLatin1(action.tooltipKey));
         // Live apply needs the running application's theme provider.
         if (QLatin1String(action.action) != QLatin1String("apply") || canApply) params.onPressed = act(action.action);
         auto* button = new design::NuvraIconButton(params, icons);
