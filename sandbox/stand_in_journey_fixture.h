@@ -110,6 +110,16 @@ protected:
         return std::vector<Json>(listed.json["results"].begin(), listed.json["results"].end());
     }
 
+    // The screen's entry of the person's access preview at the laboratory, as admin@ reads it.
+    Json previewOf(const QString& userId, const char* screen) {
+        const JourneyAnswer preview =
+            as(journey::adminEmail, "GET",
+               QStringLiteral("/api/v1/organizations/ui-access-rules/preview/?person_id=%1&facility_id=%2")
+                   .arg(userId, demo::laboratoryFacilityId));
+        EXPECT_EQ(preview.status, 200) << preview.json.dump();
+        return preview.data()["screens"][screen];
+    }
+
     QHash<QByteArray, QByteArray> extraHeaders;
 
 private:

@@ -26,15 +26,6 @@ protected:
                Json{{"reason", "Audit"}});
         ASSERT_EQ(moved.status, 200) << verb << " " << moved.json.dump();
     }
-
-    Json previewOf(const QString& userId, const char* screen) {
-        const JourneyAnswer preview =
-            as(journey::adminEmail, "GET",
-               QStringLiteral("/api/v1/organizations/ui-access-rules/preview/?person_id=%1&facility_id=%2")
-                   .arg(userId, demo::laboratoryFacilityId));
-        EXPECT_EQ(preview.status, 200) << preview.json.dump();
-        return preview.data()["screens"][screen];
-    }
 };
 
 TEST_F(InactiveApplicationDataAgainstStandIn, TheLaboratorysDataIsRefusedWhileItIsNotActive) {

@@ -27,15 +27,6 @@ protected:
         return as(journey::adminEmail, "PUT", QStringLiteral("/api/v1/organizations/ui-access-rules/roles/") + role + u'/',
                   Json{{"expected_version", version}, {"rules", Json::array({{{"screen_code", screen}, {"rule_type", type}}})}});
     }
-
-    Json previewOf(const QString& userId, const char* screen) {
-        const JourneyAnswer preview =
-            as(journey::adminEmail, "GET",
-               QStringLiteral("/api/v1/organizations/ui-access-rules/preview/?person_id=%1&facility_id=%2")
-                   .arg(userId, demo::laboratoryFacilityId));
-        EXPECT_EQ(preview.status, 200) << preview.json.dump();
-        return preview.data()["screens"][screen];
-    }
 };
 
 TEST_F(ScreenRulesAgainstStandIn, AnAllowRuleShowsTheScreenWhileItsDataStaysRefused) {
