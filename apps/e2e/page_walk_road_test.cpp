@@ -75,9 +75,9 @@ void collectTexts(const QJsonValue& value, HeldTexts& held) {
     for (auto member = object.begin(); member != object.end(); ++member) {
         if (member.key().endsWith(QLatin1String("_en"))) pair(member.key(), member.key().chopped(3) + QStringLiteral("_ar"));
         // A record's own "name" is its English name when "name_ar" stands beside it.
-        const QString base = member.key().chopped(3);
-        if (member.key().endsWith(QLatin1String("_ar")) && !base.isEmpty() && object.contains(base) &&
-            !object.contains(base + QStringLiteral("_en"))) {
+        const bool arabic = member.key().endsWith(QLatin1String("_ar"));
+        const QString base = arabic ? member.key().chopped(3) : QString();
+        if (arabic && !base.isEmpty() && object.contains(base) && !object.contains(base + QStringLiteral("_en"))) {
             pair(base, member.key());
             if (base == QLatin1String("name") && held.paired.contains(object.value(base).toString().trimmed()))
                 held.names.insert(object.value(base).toString().trimmed());
