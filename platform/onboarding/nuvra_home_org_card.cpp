@@ -7,6 +7,7 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/record_name.h"
 #include "platform/onboarding/application_grid_layout.h"
 #include "platform/onboarding/home_view_support.h"
 #include "platform/onboarding/model/home_formatters.h"
@@ -46,13 +47,24 @@ QFrame* borderedBox(const QString& name, const QColor& border, const QColor& fil
 
 }  // namespace
 
+namespace {
+
+// The record's name kept in the interface language, else its display name.
+QString shownRecordTitle(const Json& record) {
+    const QString localized = recordName(record, "name");
+    if (!localized.isEmpty() && localized != firstNonEmptyText(record, {"name"})) return localized;
+    return firstNonEmptyText(record, {"display_name", "name"});
+}
+
+}  // namespace
+
 QString homeOrganizationTitle(const Json& organization) {
-    const QString name = firstNonEmptyText(organization, {"display_name", "name"});
+    const QString name = shownRecordTitle(organization);
     return name.isEmpty() ? nuvra::tr(u"labelOrganization") : name;
 }
 
 QString homeFacilityTitle(const Json& facility) {
-    const QString name = firstNonEmptyText(facility, {"display_name", "name"});
+    const QString name = shownRecordTitle(facility);
     return name.isEmpty() ? nuvra::tr(u"facilityCurrent") : name;
 }
 
