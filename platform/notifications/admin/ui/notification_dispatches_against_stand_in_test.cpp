@@ -113,7 +113,9 @@ TEST_F(DispatchesAgainstStandIn, QueuedDispatchesMoveAndARetriedOneGoesThroughAg
     // The demo's pending dispatches are worked: no channel but in-app has a provider here.
     ASSERT_TRUE(reloadUntil(*page,
                             [](const NotificationAdministrationSnapshot& s) {
-                                return statusOf(s, kQueued) == u"FAILED" && statusOf(s, kProcessing) == u"FAILED";
+                                // Every pending dispatch worked, not only the two followed here.
+                                return statusOf(s, kQueued) == u"FAILED" && statusOf(s, kProcessing) == u"FAILED" &&
+                                       s.operations.queued == 0 && s.operations.processing == 0;
                             }))
         << statusOf(page->snapshot(), kQueued).toStdString() << " " << statusOf(page->snapshot(), kProcessing).toStdString();
     EXPECT_EQ(page->snapshot().operations.queued, 0);
